@@ -1,0 +1,109 @@
+#include "engine/core/behaviours.h"
+
+#include "engine/core/app.h"
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/object.h"
+#include "engine/core/routine_runner.h"
+#include "engine/core/scene.h"
+
+namespace nest {
+
+namespace {
+template <class Fn>
+void Guarded(const char* step, Fn&& fn) {
+    try {
+        fn();
+    } catch (...) {
+        detail::ReportListenerException(step);
+    }
+}
+}  // namespace
+
+void Behaviours::Register(Component& component) {
+    components_.push_back(&component);
+    if (constructing_ > 0)
+        waitingForAwake_.push_back(&component);
+    else
+        Awaken(component);
+}
+
+void Behaviours::Awaken(Component& c) {
+    if (c.Destroyed() || !c.object_->ActiveInHierarchy()) return;
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        Guarded("Awake", [&] { c.Awake(); });
+    }
+    if (c.enabled_) Enable(c);
+}
+
+void Behaviours::Enable(Component& c) {
+    if (c.Destroyed() || c.enableNotified_ || !c.awoken_ || !c.enabled_ || !c.object_->ActiveInHierarchy()) return;
+    c.enableNotified_ = true;
+    Guarded("OnEnable", [&] { c.OnEnable(); });
+}
+
+void Behaviours::Disable(Component& c) {
+    if (!c.enableNotified_) return;
+    c.enableNotified_ = false;
+    Guarded("OnDisable", [&] { c.OnDisable(); });
+}
+
+void Behaviours::Focus(Component& c, bool focused) {
+    Guarded("OnFocus", [&] { c.OnFocus(focused); });
+}
+
+void Behaviours::Destroy(Component& c) {
+    if (c.Destroyed()) return;
+    Disable(c);
+    c.GetApp().GetRoutines().StopHostedBy(c);
+    c.life_.End();
+    if (c.awoken_) Guarded("OnDestroy", [&] { c.OnDestroy(); });
+}
+
+void Behaviours::EndConstruction() {
+    if (--constructing_ > 0) return;
+    // Awakes may build more objects; those join the queue and wake in turn.
+    for (std::size_t i = 0; i < waitingForAwake_.size(); ++i) Awaken(*waitingForAwake_[i]);
+    waitingForAwake_.clear();
+}
+
+void Behaviours::StartPending() {
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c->started_ || !c->awoken_ || !c->IsActiveAndEnabled()) continue;
+        c->started_ = true;
+        Guarded("Start", [&] { c->Start(); });
+    }
+}
+
+void Behaviours::Update() {
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c->started_ && c->IsActiveAndEnabled()) Guarded("Update", [&] { c->Update(); });
+    }
+}
+
+void Behaviours::LateUpdate() {
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c->started_ && c->IsActiveAndEnabled()) Guarded("LateUpdate", [&] { c->LateUpdate(); });
+    }
+}
+
+void Behaviours::Focus(bool focused) {
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c->awoken_ && c->IsActiveAndEnabled()) Focus(*c, focused);
+    }
+}
+
+void Behaviours::Compact() {
+    std::erase_if(components_, [](Component* c) { return c->Destroyed(); });
+}
+
+}  // namespace nest

@@ -1,0 +1,309 @@
+#include "tools/drive/driver.h"
+
+#include <algorithm>
+#include <chrono>
+#include <sstream>
+
+#include "engine/core/app.h"
+#include "engine/core/scene.h"
+#include "engine/data/log.h"
+#include "engine/data/numbers.h"
+#include "engine/data/random.h"
+#include "engine/platform/platform.h"
+#include "engine/render/renderer.h"
+#include "engine/time/clock.h"
+#include "engine/time/date_time.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/text.h"
+
+namespace nest {
+
+namespace {
+constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr int kDragSteps = 12;
+
+JsonValue Ok() {
+    JsonValue reply = JsonValue::MakeObject();
+    reply.Set("ok", true);
+    return reply;
+}
+
+JsonValue Fail(const std::string& error) {
+    JsonValue reply = JsonValue::MakeObject();
+    reply.Set("ok", false);
+    reply.Set("error", error);
+    return reply;
+}
+
+std::optional<double> ParseSeconds(const std::string& text) {
+    auto value = ParseFloat(text);
+    if (!value || *value < 0 || *value > 1e7) return std::nullopt;
+    return *value;
+}
+
+GameOptions ToGameOptions(const Driver::Options& options, bool drawing) {
+    GameOptions game;
+    game.dataDir = options.dataDir;
+    game.serverDb = options.serverDb;
+    game.seed = options.seed;
+    auto start = DateTime::Parse(options.now);
+    if (!start) throw std::runtime_error("--now is not a date: " + options.now);
+    game.startUtcTicks = start->ticks;
+    game.width = options.size.x;
+    game.height = options.size.y;
+    game.window = false;
+    game.drawing = drawing;
+    game.audio = false;
+    game.logToStderr = false;
+    return game;
+}
+}  // namespace
+
+Driver::Driver(const Options& options) {
+    try {
+        game_ = std::make_unique<Game>(ToGameOptions(options, true));
+    } catch (const PlatformError& e) {
+        // Without GL the game still plays; only `shot` and `frames` need pictures.
+        game_ = std::make_unique<Game>(ToGameOptions(options, false));
+        LogWarning("Drawing is off: {}", e.what());
+    }
+    Frame();
+}
+
+Driver::~Driver() = default;
+
+void Driver::Frame(bool draw) { GetApp().Tick(kFrameSeconds, draw); }
+
+void Driver::Wait(double seconds) {
+    const int frames = std::max(1, static_cast<int>(seconds / kFrameSeconds + 0.5));
+    for (int i = 0; i < frames && !GetApp().QuitRequested(); ++i) Frame();
+}
+
+void Driver::Away(double seconds) {
+    App& app = GetApp();
+    app.SetFocus(false);
+    Frame();
+    app.GetClock().Away(seconds);
+    app.SetFocus(true);
+    Frame();
+}
+
+void Driver::Tap(glm::vec2 position) {
+    GetApp().GetInput().Push({PointerEvent::Type::Down, 0, position});
+    Frame();
+    GetApp().GetInput().Push({PointerEvent::Type::Up, 0, position});
+    Frame();
+}
+
+void Driver::Hold(glm::vec2 position, double seconds) {
+    GetApp().GetInput().Push({PointerEvent::Type::Down, 0, position});
+    Wait(seconds);
+    GetApp().GetInput().Push({PointerEvent::Type::Up, 0, position});
+    Frame();
+}
+
+void Driver::Drag(glm::vec2 from, glm::vec2 to) {
+    Input& input = GetApp().GetInput();
+    input.Push({PointerEvent::Type::Down, 0, from});
+    Frame();
+    for (int i = 1; i <= kDragSteps; ++i) {
+        const float t = static_cast<float>(i) / kDragSteps;
+        input.Push({PointerEvent::Type::Move, 0, from + (to - from) * t});
+        Frame();
+    }
+    input.Push({PointerEvent::Type::Up, 0, to});
+    Frame();
+}
+
+std::optional<glm::vec2> Driver::Locate(const std::string& target, std::string* error) {
+    float x = 0, y = 0;
+    char rest = 0;
+    if (std::sscanf(target.c_str(), "%f,%f%c", &x, &y, &rest) == 2) return glm::vec2(x, y);
+    if (target.rfind("tile:", 0) == 0) {
+        *error = "there is no board in this scene";
+        return std::nullopt;
+    }
+    auto targets = GetApp().GetEventSystem().ListTargets();
+    for (const auto& t : targets)
+        if (t.name == target) return t.position;
+    for (const auto& t : targets)
+        if (t.text == target) return t.position;
+    *error = "no target named " + target;
+    return std::nullopt;
+}
+
+JsonValue Driver::Look() {
+    App& app = GetApp();
+    JsonValue reply = Ok();
+    Scene* scene = app.GetScenes().Current();
+    reply.Set("scene", scene ? JsonValue(scene->BuildIndex()) : JsonValue(nullptr));
+    reply.Set("set", nullptr);
+    reply.Set("screens", JsonValue::MakeArray());
+    reply.Set("tutorial", nullptr);
+
+    JsonValue texts = JsonValue::MakeArray();
+    for (Scene* s : {&app.GetScenes().Persistent(), scene}) {
+        if (!s) continue;
+        for (Text* text : s->FindObjectsOfType<Text>()) {
+            const Canvas* canvas = text->GetObject().GetComponentInParent<Canvas>();
+            if (!text->IsActiveAndEnabled() || !text->Enabled() || (canvas && !canvas->Visible())) continue;
+            const std::string label = text->Label();
+            if (!label.empty()) texts.Push(label);
+        }
+    }
+    reply.Set("texts", std::move(texts));
+
+    JsonValue targets = JsonValue::MakeArray();
+    for (const auto& t : app.GetEventSystem().ListTargets()) {
+        JsonValue item = JsonValue::MakeObject();
+        item.Set("name", t.name);
+        item.Set("text", t.text);
+        item.Set("x", static_cast<int>(t.position.x + 0.5f));
+        item.Set("y", static_cast<int>(t.position.y + 0.5f));
+        targets.Push(std::move(item));
+    }
+    reply.Set("targets", std::move(targets));
+    reply.Set("board", JsonValue::MakeArray());
+    reply.Set("level_index", nullptr);
+    reply.Set("stars", nullptr);
+    reply.Set("gems", nullptr);
+    reply.Set("energy", nullptr);
+    reply.Set("now", app.GetClock().UtcNow().ToIso());
+    JsonValue errors = JsonValue::MakeArray();
+    for (const auto& line : app.GetLog().ErrorLines()) errors.Push(line);
+    reply.Set("errors", std::move(errors));
+    return reply;
+}
+
+JsonValue Driver::Shot(const std::string& file) {
+    Renderer* renderer = GetApp().GetRenderer();
+    if (!renderer) return Fail("drawing is not available on this machine");
+    GetApp().Render();
+    if (!renderer->ReadPixels().SavePng(file)) return Fail("could not write " + file);
+    return Ok();
+}
+
+JsonValue Driver::Frames(int count) {
+    Renderer* renderer = GetApp().GetRenderer();
+    if (!renderer) return Fail("drawing is not available on this machine");
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> update, draw, total;
+    for (int i = 0; i < count; ++i) {
+        const auto start = Clock::now();
+        GetApp().Tick(kFrameSeconds, false);
+        const auto updated = Clock::now();
+        GetApp().Render();
+        renderer->Finish();
+        const auto drawn = Clock::now();
+        update.push_back(std::chrono::duration<double, std::milli>(updated - start).count());
+        draw.push_back(std::chrono::duration<double, std::milli>(drawn - updated).count());
+        total.push_back(std::chrono::duration<double, std::milli>(drawn - start).count());
+    }
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    std::vector<double> sorted = total;
+    std::sort(sorted.begin(), sorted.end());
+    JsonValue reply = Ok();
+    reply.Set("update_ms", median(update));
+    reply.Set("draw_ms", median(draw));
+    reply.Set("p99_ms", sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)]);
+    reply.Set("draw_calls", renderer->DrawCalls());
+    return reply;
+}
+
+JsonValue Driver::Monkey(int count) {
+    Random& random = GetApp().GetRandom();
+    const glm::vec2 size = GetApp().ScreenSize();
+    int taps = 0, drags = 0, waits = 0, absences = 0;
+    auto somewhere = [&] { return glm::vec2(random.Range(0.0f, size.x - 1), random.Range(0.0f, size.y - 1)); };
+    auto aim = [&] {
+        auto targets = GetApp().GetEventSystem().ListTargets();
+        if (targets.empty() || random.Value() < 0.15f) return somewhere();
+        return targets[static_cast<std::size_t>(random.Range(0, static_cast<int>(targets.size())))].position;
+    };
+    for (int i = 0; i < count && !GetApp().QuitRequested(); ++i) {
+        const float roll = random.Value();
+        if (roll < 0.6f) {
+            Tap(aim());
+            ++taps;
+        } else if (roll < 0.8f) {
+            Drag(aim(), aim());
+            ++drags;
+        } else if (roll < 0.97f) {
+            Wait(random.Range(0.1f, 2.0f));
+            ++waits;
+        } else {
+            Away(random.Range(10.0f, 900.0f));
+            ++absences;
+        }
+    }
+    JsonValue reply = Ok();
+    reply.Set("taps", taps);
+    reply.Set("drags", drags);
+    reply.Set("waits", waits);
+    reply.Set("absences", absences);
+    reply.Set("errors", static_cast<int>(GetApp().GetLog().ErrorLines().size()));
+    return reply;
+}
+
+JsonValue Driver::Execute(const std::string& line) {
+    std::istringstream in(line);
+    std::string command;
+    in >> command;
+    std::string rest;
+    std::getline(in, rest);
+    rest.erase(0, rest.find_first_not_of(' '));
+    std::istringstream args(rest);
+    std::string a, b;
+    args >> a >> b;
+    std::string error;
+    try {
+        if (command == "wait" || command == "away") {
+            auto seconds = ParseSeconds(a);
+            if (!seconds) return Fail(command + " needs a number of seconds");
+            command == "wait" ? Wait(*seconds) : Away(*seconds);
+            return Ok();
+        }
+        if (command == "look") return Look();
+        if (command == "tap" || command == "hold") {
+            auto where = Locate(a, &error);
+            if (!where) return Fail(error);
+            if (command == "tap") {
+                Tap(*where);
+            } else {
+                auto seconds = ParseSeconds(b);
+                if (!seconds) return Fail("hold needs a target and a number of seconds");
+                Hold(*where, *seconds);
+            }
+            return Ok();
+        }
+        if (command == "drag") {
+            auto from = Locate(a, &error);
+            if (!from) return Fail(error);
+            auto to = Locate(b, &error);
+            if (!to) return Fail(error);
+            Drag(*from, *to);
+            return Ok();
+        }
+        if (command == "type") {
+            GetApp().GetInput().text += rest;
+            Frame();
+            return Ok();
+        }
+        if (command == "shot") return a.empty() ? Fail("shot needs a file name") : Shot(a);
+        if (command == "frames" || command == "monkey") {
+            auto count = ParseInt(a);
+            if (!count || *count < 1 || *count > 1000000) return Fail(command + " needs a count");
+            return command == "frames" ? Frames(static_cast<int>(*count)) : Monkey(static_cast<int>(*count));
+        }
+        return Fail("unknown command: " + command);
+    } catch (const std::exception& e) {
+        LogError("Driver command \"{}\" failed: {}", line, e.what());
+        return Fail(e.what());
+    }
+}
+
+}  // namespace nest

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "app/game.h"
+#include "engine/data/json.h"
+
+namespace nest {
+
+/// Runs the real game without a window, on a clock of its own, and plays it only as a player does:
+/// through pointer events that go through the real hit-testing. One command in, one JSON reply out.
+class Driver {
+public:
+    struct Options {
+        std::filesystem::path dataDir;
+        std::filesystem::path serverDb;
+        std::uint64_t seed = 1;
+        std::string now = "2027-03-01T12:00:00Z";
+        glm::ivec2 size{540, 1170};
+    };
+
+    explicit Driver(const Options& options);
+    ~Driver();
+
+    /// Runs one command line and returns its reply.
+    JsonValue Execute(const std::string& line);
+    Game& GetGame() { return *game_; }
+    App& GetApp() { return game_->GetApp(); }
+
+    /// The frames and absences that commands are made of.
+    void Wait(double seconds);
+    void Away(double seconds);
+    void Tap(glm::vec2 position);
+    void Hold(glm::vec2 position, double seconds);
+    void Drag(glm::vec2 from, glm::vec2 to);
+    /// Where a target (a name from `look`, `tile:x,y`, or pixels `x,y`) is on the window.
+    std::optional<glm::vec2> Locate(const std::string& target, std::string* error);
+    JsonValue Look();
+
+private:
+    JsonValue Shot(const std::string& file);
+    JsonValue Frames(int count);
+    JsonValue Monkey(int count);
+    void Frame(bool draw = false);
+
+    std::unique_ptr<Game> game_;
+};
+
+}  // namespace nest
