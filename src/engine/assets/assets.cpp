@@ -58,8 +58,9 @@ void Blit(const Bitmap& picture, Texture& texture, glm::ivec2 at) {
     const int width = std::min(picture.width, texture.Width() - at.x);
     for (int y = 0; y < picture.height && at.y + y < texture.Height(); ++y)
         std::memcpy(&pixels[(static_cast<std::size_t>(at.y + y) * texture.Width() + at.x) * 4],
-                    &picture.pixels[static_cast<std::size_t>(y) * picture.width * 4], static_cast<std::size_t>(width) * 4);
-    texture.MarkDirty();
+                    &picture.pixels[static_cast<std::size_t>(y) * picture.width * 4],
+                    static_cast<std::size_t>(width) * 4);
+    texture.MarkDirty({at, at + glm::ivec2(width, picture.height)});
 }
 
 std::string Lowercase(std::string text) {
@@ -134,7 +135,9 @@ std::optional<Assets::Source> Assets::Find(std::string_view name) const {
     return it->second;
 }
 
-bool Assets::HasSprite(std::string_view name) const { return Find(name).has_value(); }
+bool Assets::HasSprite(std::string_view name) const {
+    return Find(name).has_value();
+}
 
 std::vector<std::string> Assets::SpriteNames() const {
     Index();
@@ -184,9 +187,15 @@ Sprite Assets::Make(const std::string& name, const Source& source, int maxSide) 
     texture->AddPendingFill([source, size, at, font = emojiFont_](Texture& target) {
         Bitmap picture;
         switch (source.kind) {
-            case Source::Kind::Svg: picture = RasteriseSvg(source.file, size); break;
-            case Source::Kind::Raster: picture = FitBitmap(Bitmap::Load(source.file), size); break;
-            case Source::Kind::Emoji: picture = FitBitmap(font->Draw(source.emoji), size); break;
+            case Source::Kind::Svg:
+                picture = RasteriseSvg(source.file, size);
+                break;
+            case Source::Kind::Raster:
+                picture = FitBitmap(Bitmap::Load(source.file), size);
+                break;
+            case Source::Kind::Emoji:
+                picture = FitBitmap(font->Draw(source.emoji), size);
+                break;
         }
         Blit(picture.Empty() ? CheckerBitmap(size) : picture, target, at);
     });

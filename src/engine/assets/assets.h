@@ -65,8 +65,8 @@ private:
 
     std::filesystem::path contentDir_;
     mutable bool indexed_ = false;
-    mutable std::unordered_map<std::string, Source> sources_;  // full names and unique stems
-    mutable std::vector<std::string> names_;                   // full names
+    mutable std::unordered_map<std::string, Source> sources_;           // full names and unique stems
+    mutable std::vector<std::string> names_;                            // full names
     std::unordered_map<std::string, std::unique_ptr<Sprite>> sprites_;  // by name and size
     ShelfPacker packer_{kPageSize, kPadding};
     std::vector<std::shared_ptr<Texture>> pages_;

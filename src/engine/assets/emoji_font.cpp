@@ -79,7 +79,8 @@ Bitmap EmojiFont::Draw(const std::string& utf8) {
     Bitmap glyph(rgba->w, rgba->h);
     for (int y = 0; y < rgba->h; ++y)
         std::memcpy(&glyph.pixels[static_cast<std::size_t>(y) * rgba->w * 4],
-                    static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch, static_cast<std::size_t>(rgba->w) * 4);
+                    static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                    static_cast<std::size_t>(rgba->w) * 4);
     SDL_FreeSurface(rgba);
 
     // A glyph is a little wider than tall, with empty sides: keep the middle square. A sequence the
@@ -103,7 +104,8 @@ std::optional<std::string> EmojiFromCodes(std::string_view codes) {
         std::size_t end = at;
         while (end < codes.size() && std::isxdigit(static_cast<unsigned char>(codes[end]))) ++end;
         if (end == at || end - at > 6) return std::nullopt;
-        const auto code = static_cast<char32_t>(std::stoul(std::string(codes.substr(at, end - at)), nullptr, 16));
+        const auto code =
+            static_cast<char32_t>(std::stoul(std::string(codes.substr(at, end - at)), nullptr, 16));
         if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return std::nullopt;
         AppendUtf8(out, code);
         at = end;

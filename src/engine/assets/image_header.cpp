@@ -29,7 +29,8 @@ unsigned BigEndian(const std::vector<std::uint8_t>& b, std::size_t at, int bytes
 std::optional<glm::ivec2> PngSize(const std::filesystem::path& path) {
     const auto b = ReadStart(path, 24);
     static constexpr std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (b.size() < 24 || !std::equal(std::begin(kSignature), std::end(kSignature), b.begin())) return std::nullopt;
+    if (b.size() < 24 || !std::equal(std::begin(kSignature), std::end(kSignature), b.begin()))
+        return std::nullopt;
     return glm::ivec2(BigEndian(b, 16, 4), BigEndian(b, 20, 4));
 }
 
@@ -57,7 +58,8 @@ std::optional<glm::ivec2> JpegSize(const std::filesystem::path& path) {
 /// An SVG length in pixels (px, pt, pc, mm, cm, in or none); nothing for percentages.
 std::optional<float> SvgLength(const std::string& text) {
     std::smatch m;
-    static const std::regex kLength(R"(^\s*([0-9]*\.?[0-9]+(?:[eE][-+]?[0-9]+)?)\s*(px|pt|pc|mm|cm|in)?\s*$)");
+    static const std::regex kLength(
+        R"(^\s*([0-9]*\.?[0-9]+(?:[eE][-+]?[0-9]+)?)\s*(px|pt|pc|mm|cm|in)?\s*$)");
     if (!std::regex_match(text, m, kLength)) return std::nullopt;
     const float value = std::stof(m[1]);
     const std::string unit = m[2];

@@ -17,7 +17,8 @@ std::vector<glm::vec4> Premultiplied(const Bitmap& b) {
     std::vector<glm::vec4> out(static_cast<std::size_t>(b.width) * b.height);
     for (std::size_t i = 0; i < out.size(); ++i) {
         const float a = b.pixels[i * 4 + 3] / 255.0f;
-        out[i] = {b.pixels[i * 4] / 255.0f * a, b.pixels[i * 4 + 1] / 255.0f * a, b.pixels[i * 4 + 2] / 255.0f * a, a};
+        out[i] = {b.pixels[i * 4] / 255.0f * a, b.pixels[i * 4 + 1] / 255.0f * a,
+                  b.pixels[i * 4 + 2] / 255.0f * a, a};
     }
     return out;
 }
@@ -36,13 +37,15 @@ Bitmap Straight(const std::vector<glm::vec4>& colors, glm::ivec2 size) {
 
 /// Resamples one axis: each output pixel averages the source span it covers, or interpolates
 /// between the two nearest source pixels when it is smaller than one.
-std::vector<glm::vec4> ResampleAxis(const std::vector<glm::vec4>& in, glm::ivec2 size, int outLength, bool alongX) {
+std::vector<glm::vec4> ResampleAxis(const std::vector<glm::vec4>& in, glm::ivec2 size, int outLength,
+                                    bool alongX) {
     const int length = alongX ? size.x : size.y;
     const int lines = alongX ? size.y : size.x;
     const glm::ivec2 outSize = alongX ? glm::ivec2(outLength, size.y) : glm::ivec2(size.x, outLength);
     std::vector<glm::vec4> out(static_cast<std::size_t>(outSize.x) * outSize.y);
     auto at = [&](int line, int i) -> const glm::vec4& {
-        return alongX ? in[static_cast<std::size_t>(line) * size.x + i] : in[static_cast<std::size_t>(i) * size.x + line];
+        return alongX ? in[static_cast<std::size_t>(line) * size.x + i]
+                      : in[static_cast<std::size_t>(i) * size.x + line];
     };
     const float scale = static_cast<float>(length) / outLength;
     for (int line = 0; line < lines; ++line)
@@ -50,19 +53,21 @@ std::vector<glm::vec4> ResampleAxis(const std::vector<glm::vec4>& in, glm::ivec2
             glm::vec4 sum(0.0f);
             if (scale > 1.0f) {
                 const float start = o * scale, end = start + scale;
-                for (int i = static_cast<int>(start); i < std::min(static_cast<int>(std::ceil(end)), length); ++i) {
+                for (int i = static_cast<int>(start); i < std::min(static_cast<int>(std::ceil(end)), length);
+                     ++i) {
                     const float weight = std::min(end, i + 1.0f) - std::max(start, static_cast<float>(i));
                     sum += at(line, i) * weight;
                 }
                 sum /= scale;
             } else {
-                const float centre = std::clamp((o + 0.5f) * scale - 0.5f, 0.0f, static_cast<float>(length - 1));
+                const float centre =
+                    std::clamp((o + 0.5f) * scale - 0.5f, 0.0f, static_cast<float>(length - 1));
                 const int i = static_cast<int>(centre);
                 const float t = centre - i;
                 sum = at(line, i) * (1.0f - t) + at(line, std::min(i + 1, length - 1)) * t;
             }
-            out[alongX ? static_cast<std::size_t>(line) * outSize.x + o : static_cast<std::size_t>(o) * outSize.x + line] =
-                sum;
+            out[alongX ? static_cast<std::size_t>(line) * outSize.x + o
+                       : static_cast<std::size_t>(o) * outSize.x + line] = sum;
         }
     return out;
 }
@@ -99,15 +104,17 @@ Bitmap ResizeBitmap(const Bitmap& source, glm::ivec2 size) {
 
 Bitmap FitBitmap(const Bitmap& source, glm::ivec2 size) {
     if (source.Empty() || glm::ivec2(source.width, source.height) == size) return source;
-    const float scale = std::min(static_cast<float>(size.x) / source.width, static_cast<float>(size.y) / source.height);
-    const glm::ivec2 scaled = glm::clamp(glm::ivec2(glm::round(glm::vec2(source.width, source.height) * scale)),
-                                         glm::ivec2(1), size);
+    const float scale =
+        std::min(static_cast<float>(size.x) / source.width, static_cast<float>(size.y) / source.height);
+    const glm::ivec2 scaled = glm::clamp(
+        glm::ivec2(glm::round(glm::vec2(source.width, source.height) * scale)), glm::ivec2(1), size);
     const Bitmap resized = ResizeBitmap(source, scaled);
     Bitmap out(size.x, size.y);
     const glm::ivec2 offset = (size - scaled) / 2;
     for (int y = 0; y < scaled.y; ++y)
         std::memcpy(&out.pixels[(static_cast<std::size_t>(y + offset.y) * size.x + offset.x) * 4],
-                    &resized.pixels[static_cast<std::size_t>(y) * scaled.x * 4], static_cast<std::size_t>(scaled.x) * 4);
+                    &resized.pixels[static_cast<std::size_t>(y) * scaled.x * 4],
+                    static_cast<std::size_t>(scaled.x) * 4);
     return out;
 }
 
@@ -116,7 +123,8 @@ Bitmap CheckerBitmap(glm::ivec2 size) {
     const int cell = std::max(1, std::max(size.x, size.y) / 4);
     for (int y = 0; y < size.y; ++y)
         for (int x = 0; x < size.x; ++x)
-            out.Set(x, y, ((x / cell + y / cell) % 2) ? glm::u8vec4(0, 0, 0, 255) : glm::u8vec4(255, 0, 255, 255));
+            out.Set(x, y,
+                    ((x / cell + y / cell) % 2) ? glm::u8vec4(0, 0, 0, 255) : glm::u8vec4(255, 0, 255, 255));
     return out;
 }
 

@@ -32,11 +32,6 @@ App* current = nullptr;
 
 /// The application object's own component: a host for routines that outlive scenes.
 class AppHost : public Component {};
-
-std::uint64_t DeviceSeed() {
-    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
-           static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-}
 }  // namespace
 
 App& App::Current() {
@@ -53,7 +48,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
     try {
         log_ = std::make_unique<Log>(std::filesystem::path(), options_.logToStderr);
         clock_ = std::make_unique<Clock>(options_.startUtcTicks);
-        random_ = std::make_unique<Random>(options_.seed != 0 ? options_.seed : DeviceSeed());
+        random_ = std::make_unique<Random>(options_.seed);  // 0 draws one from the device
         dataFolder_ = std::make_unique<DataFolder>(options_.dataDir);
         log_->OpenFile(dataFolder_->Path("logs"));
         preferences_ = std::make_unique<Preferences>(*dataFolder_);

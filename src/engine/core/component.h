@@ -75,3 +75,6 @@ private:
 };
 
 }  // namespace nest
+
+// The template members above need the whole object.
+#include "engine/core/object.h"  // IWYU pragma: export

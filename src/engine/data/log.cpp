@@ -83,6 +83,7 @@ void Log::Rebuild(const std::filesystem::path& logsDir) {
     if (toStderr_) {
         auto sink = std::make_shared<spdlog::sinks::stderr_sink_st>();
         sink->set_pattern("%H:%M:%S.%e %l: %v");
+        sink->set_level(spdlog::level::warn);  // the terminal hears of trouble; the file has the rest
         sinks.push_back(std::move(sink));
     }
     if (!logsDir.empty()) {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include <SDL.h>
 #include <GLES3/gl3.h>
+#include <SDL.h>
 
 #include "engine/data/log.h"
 #include "engine/platform/web_address.h"
@@ -23,17 +23,27 @@ constexpr float kDisplayShare = 0.9f;
 
 std::optional<Key> ToKey(SDL_Keycode key) {
     switch (key) {
-        case SDLK_BACKSPACE: return Key::Backspace;
-        case SDLK_DELETE: return Key::Delete;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        case SDLK_DELETE:
+            return Key::Delete;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return Key::Enter;
-        case SDLK_ESCAPE: return Key::Escape;
-        case SDLK_LEFT: return Key::Left;
-        case SDLK_RIGHT: return Key::Right;
-        case SDLK_HOME: return Key::Home;
-        case SDLK_END: return Key::End;
-        case SDLK_TAB: return Key::Tab;
-        default: return std::nullopt;
+        case SDLK_KP_ENTER:
+            return Key::Enter;
+        case SDLK_ESCAPE:
+            return Key::Escape;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_HOME:
+            return Key::Home;
+        case SDLK_END:
+            return Key::End;
+        case SDLK_TAB:
+            return Key::Tab;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -58,6 +68,17 @@ int GlEsVersion() {
     return major * 10 + minor;
 }
 
+/// Whether SDL found a display, rather than falling back to a driver that shows nothing, which
+/// only counts when it was asked for by name.
+bool RealDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return false;
+    const std::string name = driver;
+    if (name != "offscreen" && name != "dummy" && name != "evdev") return true;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return asked && std::string(asked).find(name) != std::string::npos;
+}
+
 }  // namespace
 
 SdlPlatform::SdlPlatform(Mode mode, glm::ivec2 size) : mode_(mode), offscreenSize_(size) {
@@ -65,7 +86,8 @@ SdlPlatform::SdlPlatform(Mode mode, glm::ivec2 size) : mode_(mode), offscreenSiz
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    if (mode == Mode::Offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (mode == Mode::Offscreen)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     const int started = SDL_InitSubSystem(SDL_INIT_VIDEO);
     if (mode == Mode::Offscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (started != 0) {
@@ -74,6 +96,11 @@ SdlPlatform::SdlPlatform(Mode mode, glm::ivec2 size) : mode_(mode), offscreenSiz
         throw PlatformError("No display found: set DISPLAY or run with SDL_VIDEODRIVER=offscreen");
     }
     videoStarted_ = true;
+    if (mode == Mode::Window && !RealDisplay()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        videoStarted_ = false;
+        throw PlatformError("No display found: set DISPLAY or run with SDL_VIDEODRIVER=offscreen");
+    }
     try {
         CreateWindowAndContext(mode == Mode::Window ? PortraitWindowSize(size) : size);
     } catch (...) {
@@ -97,15 +124,17 @@ void SdlPlatform::CreateWindowAndContext(glm::ivec2 size) {
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 
     Uint32 flags = SDL_WINDOW_OPENGL;
-    if (mode_ == Mode::Window) flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN;
-    else flags |= SDL_WINDOW_HIDDEN;
+    if (mode_ == Mode::Window)
+        flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN;
+    else
+        flags |= SDL_WINDOW_HIDDEN;
 
     // Smooth edges when the driver offers them; the off-screen picture is multisampled by the renderer.
     for (const int samples : mode_ == Mode::Window ? std::vector<int>{4, 0} : std::vector<int>{0}) {
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
-        window_ = SDL_CreateWindow("Nestgrove", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                   flags);
+        window_ = SDL_CreateWindow("Nestgrove", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                   size.y, flags);
         if (!window_) continue;
         context_ = SDL_GL_CreateContext(window_);
         if (context_) break;
@@ -165,7 +194,8 @@ int SdlPlatform::TouchId(std::int64_t finger) {
     for (const auto& [sdl, id] : touches_)
         if (sdl == finger) return id;
     int id = 1;
-    while (std::any_of(touches_.begin(), touches_.end(), [id](const auto& t) { return t.second == id; })) ++id;
+    while (std::any_of(touches_.begin(), touches_.end(), [id](const auto& t) { return t.second == id; }))
+        ++id;
     touches_.emplace_back(finger, id);
     return id;
 }
@@ -180,12 +210,18 @@ PlatformEvents SdlPlatform::Poll(Input& input) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: events.quit = true; break;
+            case SDL_QUIT:
+                events.quit = true;
+                break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
-                    case SDL_WINDOWEVENT_SIZE_CHANGED: events.resized = true; break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        events.resized = true;
+                        break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
-                    case SDL_WINDOWEVENT_RESTORED: events.focusChange = 1; break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                        events.focusChange = 1;
+                        break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                     case SDL_WINDOWEVENT_MINIMIZED:
                         events.focusChange = -1;
@@ -195,8 +231,11 @@ PlatformEvents SdlPlatform::Poll(Input& input) {
                             mouseHeld_ = false;
                         }
                         break;
-                    case SDL_WINDOWEVENT_CLOSE: events.quit = true; break;
-                    default: break;
+                    case SDL_WINDOWEVENT_CLOSE:
+                        events.quit = true;
+                        break;
+                    default:
+                        break;
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:
@@ -229,19 +268,28 @@ PlatformEvents SdlPlatform::Poll(Input& input) {
                 if (e.type == SDL_FINGERUP) ReleaseTouch(e.tfinger.fingerId);
                 break;
             }
-            case SDL_TEXTINPUT: input.text += e.text.text; break;
+            case SDL_TEXTINPUT:
+                input.text += e.text.text;
+                break;
             case SDL_KEYDOWN:
                 if (auto key = ToKey(e.key.keysym.sym)) input.keys.push_back(*key);
                 break;
-            case SDL_APP_WILLENTERBACKGROUND: events.focusChange = -1; break;
-            case SDL_APP_DIDENTERFOREGROUND: events.focusChange = 1; break;
-            default: break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                events.focusChange = -1;
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                events.focusChange = 1;
+                break;
+            default:
+                break;
         }
     }
     return events;
 }
 
-void SdlPlatform::WaitForEvents(int timeoutMs) { SDL_WaitEventTimeout(nullptr, timeoutMs); }
+void SdlPlatform::WaitForEvents(int timeoutMs) {
+    SDL_WaitEventTimeout(nullptr, timeoutMs);
+}
 
 void SdlPlatform::Present() {
     if (mode_ == Mode::Window) SDL_GL_SwapWindow(window_);
@@ -254,7 +302,9 @@ std::string SdlPlatform::Clipboard() const {
     return result;
 }
 
-void SdlPlatform::SetClipboard(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
+void SdlPlatform::SetClipboard(const std::string& text) {
+    SDL_SetClipboardText(text.c_str());
+}
 
 bool SdlPlatform::OpenAddress(const std::string& url) {
     if (!IsWebAddress(url)) return false;

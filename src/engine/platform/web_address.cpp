@@ -13,9 +13,8 @@ bool IsWebAddress(std::string_view url) {
                });
     };
     if (!startsWith("http://") && !startsWith("https://")) return false;
-    return std::none_of(url.begin(), url.end(), [](char c) {
-        return std::iscntrl(static_cast<unsigned char>(c)) || c == ' ';
-    });
+    return std::none_of(url.begin(), url.end(),
+                        [](char c) { return std::iscntrl(static_cast<unsigned char>(c)) || c == ' '; });
 }
 
 }  // namespace nest

@@ -16,8 +16,8 @@ namespace {
 
 /// A surface over `pixels` (no copy): free it before they go.
 SDL_Surface* Wrap(const std::vector<std::uint8_t>& pixels, int width, int height) {
-    return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), width, height, 32, width * 4,
-                                              SDL_PIXELFORMAT_RGBA32);
+    return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), width, height, 32,
+                                              width * 4, SDL_PIXELFORMAT_RGBA32);
 }
 
 }  // namespace
@@ -44,7 +44,8 @@ bool Bitmap::SaveJpeg(const std::filesystem::path& path, int quality) const {
     std::vector<std::uint8_t> opaque(pixels);
     for (std::size_t i = 0; i < opaque.size(); i += 4) {
         const unsigned a = opaque[i + 3];
-        for (int c = 0; c < 3; ++c) opaque[i + c] = static_cast<std::uint8_t>((opaque[i + c] * a + 127) / 255);
+        for (int c = 0; c < 3; ++c)
+            opaque[i + c] = static_cast<std::uint8_t>((opaque[i + c] * a + 127) / 255);
         opaque[i + 3] = 255;
     }
     SDL_Surface* surface = Wrap(opaque, width, height);
@@ -69,7 +70,8 @@ Bitmap Bitmap::Load(const std::filesystem::path& path) {
     Bitmap image(rgba->w, rgba->h);
     for (int y = 0; y < rgba->h; ++y)
         std::memcpy(&image.pixels[static_cast<std::size_t>(y) * rgba->w * 4],
-                    static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch, static_cast<std::size_t>(rgba->w) * 4);
+                    static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                    static_cast<std::size_t>(rgba->w) * 4);
     SDL_FreeSurface(rgba);
     return image;
 }

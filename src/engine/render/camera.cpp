@@ -8,12 +8,15 @@
 
 namespace nest {
 
-glm::ivec2 Camera::PictureSize() const { return target ? target->Size() : GetApp().ScreenSize(); }
+glm::ivec2 Camera::PictureSize() const {
+    return target ? target->Size() : GetApp().ScreenSize();
+}
 
 glm::ivec4 Camera::PixelRect(glm::ivec2 pictureSize) const {
     const glm::vec2 size(pictureSize);
     const glm::ivec2 origin = glm::round(glm::vec2(viewport.x, viewport.y) * size);
-    const glm::ivec2 extent = glm::max(glm::ivec2(glm::round(glm::vec2(viewport.z, viewport.w) * size)), glm::ivec2(1));
+    const glm::ivec2 extent =
+        glm::max(glm::ivec2(glm::round(glm::vec2(viewport.z, viewport.w) * size)), glm::ivec2(1));
     return {origin, extent};
 }
 
@@ -36,7 +39,9 @@ glm::mat4 Camera::ViewProjection() const {
     return ProjectionMatrix(static_cast<float>(rect.z) / static_cast<float>(rect.w)) * ViewMatrix();
 }
 
-glm::vec3 Camera::Forward() const { return GetTransform().Rotation() * glm::vec3(0, 0, -1); }
+glm::vec3 Camera::Forward() const {
+    return GetTransform().Rotation() * glm::vec3(0, 0, -1);
+}
 
 glm::vec3 Camera::WorldToScreen(glm::vec3 world) const {
     const glm::ivec2 picture = PictureSize();
@@ -44,7 +49,8 @@ glm::vec3 Camera::WorldToScreen(glm::vec3 world) const {
     const glm::vec4 clip = ViewProjection() * glm::vec4(world, 1.0f);
     const glm::vec2 ndc = glm::vec2(clip) / clip.w;
     const glm::vec2 fromBottom = glm::vec2(rect.x, rect.y) + (ndc * 0.5f + 0.5f) * glm::vec2(rect.z, rect.w);
-    return {fromBottom.x, static_cast<float>(picture.y) - fromBottom.y, glm::dot(world - GetTransform().Position(), Forward())};
+    return {fromBottom.x, static_cast<float>(picture.y) - fromBottom.y,
+            glm::dot(world - GetTransform().Position(), Forward())};
 }
 
 void Camera::ScreenRay(glm::vec2 screen, glm::vec3& origin, glm::vec3& direction) const {

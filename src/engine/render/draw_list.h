@@ -33,7 +33,7 @@ struct QuadStyle {
 /// bottom-right, bottom-left.
 struct DrawQuad {
     glm::vec2 corners[4];
-    glm::vec4 uv{0, 0, 1, 1};  // u0, v0 (top), u1, v1 (bottom)
+    glm::vec4 uv{0, 0, 1, 1};          // u0, v0 (top), u1, v1 (bottom)
     std::shared_ptr<Texture> texture;  // null: plain colour
     QuadStyle style;
 };

@@ -35,15 +35,21 @@ constexpr int kMaxCyclesPerStep = 64;
 
 }  // namespace
 
-void ParticleSystem::Awake() { random_ = SplitMix(GetApp().Static<ParticleSeeds>().next); }
+void ParticleSystem::Awake() {
+    random_ = SplitMix(GetApp().Static<ParticleSeeds>().next);
+}
 
 void ParticleSystem::OnEnable() {
     if (playOnAwake && !started_) Play();
 }
 
-void ParticleSystem::Update() { Simulate(GetApp().GetClock().DeltaTime()); }
+void ParticleSystem::Update() {
+    Simulate(GetApp().GetClock().DeltaTime());
+}
 
-void ParticleSystem::SetSprite(std::string_view name) { sprite = GetApp().GetAssets().GetSprite(name); }
+void ParticleSystem::SetSprite(std::string_view name) {
+    sprite = GetApp().GetAssets().GetSprite(name);
+}
 
 void ParticleSystem::Play() {
     playing_ = true;
@@ -88,7 +94,8 @@ void ParticleSystem::Emit(int count) {
         if (emitRadius > 0.0f) {
             const glm::vec3 way = planar ? glm::vec3(Random({-1, 1}), Random({-1, 1}), 0.0f)
                                          : glm::vec3(Random({-1, 1}), Random({-1, 1}), Random({-1, 1}));
-            if (glm::length(way) > 1e-4f) offset = glm::normalize(way) * emitRadius * std::sqrt(Random({0, 1}));
+            if (glm::length(way) > 1e-4f)
+                offset = glm::normalize(way) * emitRadius * std::sqrt(Random({0, 1}));
         }
         glm::vec3 heading = StartDirection();
         if (worldSpace) {
@@ -125,8 +132,7 @@ void ParticleSystem::Simulate(float seconds) {
     for (int cycles = 0; playing_ && cycles < kMaxCyclesPerStep; ++cycles) {
         const float step = std::min(remaining, cycle - time_);
         for (const Burst& burst : bursts)
-            if (burst.time >= time_ && burst.time < time_ + step)
-                Emit(burst.count);
+            if (burst.time >= time_ && burst.time < time_ + step) Emit(burst.count);
         carry_ += rate * step;
         const int owed = static_cast<int>(carry_);
         carry_ -= static_cast<float>(owed);
@@ -147,9 +153,14 @@ void ParticleSystem::Simulate(float seconds) {
 void ParticleSystem::Finish() {
     started_ = false;
     switch (stopAction) {
-        case StopAction::None: break;
-        case StopAction::Deactivate: GetObject().SetActive(false); break;
-        case StopAction::Destroy: Destroy(GetObject()); break;
+        case StopAction::None:
+            break;
+        case StopAction::Deactivate:
+            GetObject().SetActive(false);
+            break;
+        case StopAction::Destroy:
+            Destroy(GetObject());
+            break;
     }
 }
 

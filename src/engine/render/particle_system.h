@@ -42,10 +42,10 @@ public:
     float emitRadius = 0.0f;
 
     // Each particle's start, drawn uniformly between the two values.
-    glm::vec2 lifetime{1.0f, 1.0f};       // seconds
-    glm::vec2 startSpeed{1.0f, 2.0f};     // world units a second
-    glm::vec2 startSize{0.2f, 0.3f};      // world units (the sprite's height)
-    glm::vec2 startRotation{0.0f, 0.0f};  // degrees
+    glm::vec2 lifetime{1.0f, 1.0f};         // seconds
+    glm::vec2 startSpeed{1.0f, 2.0f};       // world units a second
+    glm::vec2 startSize{0.2f, 0.3f};        // world units (the sprite's height)
+    glm::vec2 startRotation{0.0f, 0.0f};    // degrees
     glm::vec2 angularVelocity{0.0f, 0.0f};  // degrees a second
     glm::vec4 startColor{1, 1, 1, 1};
     /// The direction of travel in the object's space, and how far (degrees) a particle may stray
@@ -56,8 +56,8 @@ public:
     bool planar = true;
 
     // Over life.
-    glm::vec3 gravity{0, 0, 0};  // world units a second squared
-    float drag = 0.0f;           // share of the speed lost a second
+    glm::vec3 gravity{0, 0, 0};           // world units a second squared
+    float drag = 0.0f;                    // share of the speed lost a second
     std::vector<ColorKey> colorOverLife;  // empty: the start colour throughout
     std::vector<SizeKey> sizeOverLife;    // empty: the start size throughout
 
@@ -107,7 +107,7 @@ private:
 
     std::vector<Particle> particles_;
     std::uint64_t random_ = 0;
-    float time_ = 0.0f;  // into the cycle
+    float time_ = 0.0f;   // into the cycle
     float carry_ = 0.0f;  // particles owed by the rate
     bool playing_ = false;
     bool started_ = false;  // played since it last finished

@@ -280,16 +280,16 @@ private:
             const bool single = Find(object, "radius") != nullptr;
             if (single && (Find(object, "radiusTop") || Find(object, "radiusBottom")))
                 Fail(Join(at, "radius"), "give either \"radius\" or \"radiusTop\" and \"radiusBottom\"");
-            shapes::CylinderSpec spec;
-            spec.radiusBottom = single ? Number(object, at, "radius", {}, kTiny, kBig)
-                                       : Number(object, at, "radiusBottom", {}, 0.0f, kBig);
-            spec.radiusTop = single ? spec.radiusBottom : Number(object, at, "radiusTop", {}, 0.0f, kBig);
-            spec.height = Number(object, at, "height", {}, kTiny, kBig);
-            spec.segments = Integer(object, at, "segments", 24, 3, 128);
-            spec.caps = Bool(object, at, "caps", true);
-            spec.bevel = Number(object, at, "bevel", 0.0f, 0.0f, kBig);
-            spec.bevelSegments = Integer(object, at, "bevelSegments", 3, 1, 16);
-            return shapes::Cylinder(spec);
+            shapes::CylinderParams params;
+            params.radiusBottom = single ? Number(object, at, "radius", {}, kTiny, kBig)
+                                         : Number(object, at, "radiusBottom", {}, 0.0f, kBig);
+            params.radiusTop = single ? params.radiusBottom : Number(object, at, "radiusTop", {}, 0.0f, kBig);
+            params.height = Number(object, at, "height", {}, kTiny, kBig);
+            params.segments = Integer(object, at, "segments", 24, 3, 128);
+            params.caps = Bool(object, at, "caps", true);
+            params.bevel = Number(object, at, "bevel", 0.0f, 0.0f, kBig);
+            params.bevelSegments = Integer(object, at, "bevelSegments", 3, 1, 16);
+            return shapes::Cylinder(params);
         }
         if (name == "cone") {
             keys({"radius", "height", "segments"});

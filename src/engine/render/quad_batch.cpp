@@ -167,7 +167,9 @@ QuadBatch::~QuadBatch() {
     glDeleteVertexArrays(1, &vao_);
 }
 
-void QuadBatch::Begin(glm::ivec2 framebufferSize) { Begin(framebufferSize, {0, 0, framebufferSize}); }
+void QuadBatch::Begin(glm::ivec2 framebufferSize) {
+    Begin(framebufferSize, {0, 0, framebufferSize});
+}
 
 void QuadBatch::Begin(glm::ivec2 framebufferSize, glm::ivec4 viewport) {
     pending_.clear();
@@ -191,7 +193,8 @@ void QuadBatch::Add(const DrawQuad& quad) {
     const glm::vec2 size(size_);
     for (int i = 0; i < 4; ++i) {
         const glm::vec2 pixel{quad.corners[i].x, size.y - quad.corners[i].y};  // GL counts from the bottom
-        const glm::vec2 ndc = (pixel - glm::vec2(viewport_.x, viewport_.y)) / glm::vec2(viewport_.z, viewport_.w);
+        const glm::vec2 ndc =
+            (pixel - glm::vec2(viewport_.x, viewport_.y)) / glm::vec2(viewport_.z, viewport_.w);
         instance.corners[i] = {ndc * 2.0f - 1.0f, 0.0f, 1.0f};
     }
     instance.uv = quad.uv;
@@ -210,8 +213,8 @@ void QuadBatch::Flush() {
     glDisable(GL_CULL_FACE);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(pending_.size() * sizeof(QuadInstance)), pending_.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(pending_.size() * sizeof(QuadInstance)),
+                 pending_.data(), GL_STREAM_DRAW);
     glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(pending_.size()));
     glBindVertexArray(0);
     ++drawCalls_;

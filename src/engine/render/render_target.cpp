@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include <SDL.h>
 #include <GLES3/gl3.h>
+#include <SDL.h>
 #include <fmt/format.h>
 
 #include "engine/render/gl_check.h"
@@ -15,7 +15,9 @@ RenderTarget::RenderTarget(glm::ivec2 size, int samples)
     texture_ = Texture::WrapGl(0, size_.x, size_.y);
 }
 
-RenderTarget::~RenderTarget() { Release(); }
+RenderTarget::~RenderTarget() {
+    Release();
+}
 
 void RenderTarget::Resize(glm::ivec2 size) {
     size = glm::max(size, glm::ivec2(1));
@@ -71,7 +73,8 @@ void RenderTarget::Create() {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthBuffer_);
     const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     if (status != GL_FRAMEBUFFER_COMPLETE)
-        throw std::runtime_error(fmt::format("render target {}x{} incomplete: 0x{:04x}", size_.x, size_.y, status));
+        throw std::runtime_error(
+            fmt::format("render target {}x{} incomplete: 0x{:04x}", size_.x, size_.y, status));
     CheckGl("render target");
 }
 

@@ -57,7 +57,8 @@ Bitmap ReadFramebuffer(unsigned framebuffer, glm::ivec2 size) {
         for (std::size_t i = 0; i < stride; i += 4) {
             const unsigned a = from[i + 3];
             for (int c = 0; c < 3; ++c)
-                to[i + c] = a == 0 ? 0 : static_cast<std::uint8_t>(std::min(255u, (from[i + c] * 255u + a / 2) / a));
+                to[i + c] =
+                    a == 0 ? 0 : static_cast<std::uint8_t>(std::min(255u, (from[i + c] * 255u + a / 2) / a));
             to[i + 3] = static_cast<std::uint8_t>(a);
         }
     }
@@ -72,7 +73,9 @@ Renderer::Renderer(Platform& platform) : platform_(platform), batch_(std::make_u
 
 Renderer::~Renderer() = default;
 
-void Renderer::AddPass(std::shared_ptr<RenderPass> pass) { passes_.push_back(std::move(pass)); }
+void Renderer::AddPass(std::shared_ptr<RenderPass> pass) {
+    passes_.push_back(std::move(pass));
+}
 
 void Renderer::RemovePass(const RenderPass& pass) {
     std::erase_if(passes_, [&pass](const auto& p) { return p.get() == &pass; });
@@ -105,7 +108,8 @@ void Renderer::RenderFrame(App& app, const DrawList& overlay) {
     for (Scene* scene : LoadedScenes(app))
         for (Camera* camera : scene->FindObjectsOfType<Camera>())
             if (camera->IsActiveAndEnabled()) cameras.push_back(camera);
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     for (Camera* camera : cameras) DrawCamera(app, *camera, size);
 
     FrameFramebuffer();
@@ -196,8 +200,12 @@ Bitmap Renderer::ReadPixels() {
     return ReadFramebuffer(frame_->ResolvedFramebuffer(), frame_->Size());
 }
 
-Bitmap Renderer::ReadPixels(RenderTarget& target) { return ReadFramebuffer(target.ResolvedFramebuffer(), target.Size()); }
+Bitmap Renderer::ReadPixels(RenderTarget& target) {
+    return ReadFramebuffer(target.ResolvedFramebuffer(), target.Size());
+}
 
-void Renderer::Finish() { glFinish(); }
+void Renderer::Finish() {
+    glFinish();
+}
 
 }  // namespace nest

@@ -170,17 +170,17 @@ Mesh RoundedBox(glm::vec3 size, float radius, int segments) {
     return mesh;
 }
 
-Mesh Cylinder(const CylinderSpec& spec) {
-    const float y0 = -spec.height * 0.5f, y1 = spec.height * 0.5f;
-    const float rb = std::max(spec.radiusBottom, 0.0f), rt = std::max(spec.radiusTop, 0.0f);
+Mesh Cylinder(const CylinderParams& params) {
+    const float y0 = -params.height * 0.5f, y1 = params.height * 0.5f;
+    const float rb = std::max(params.radiusBottom, 0.0f), rt = std::max(params.radiusTop, 0.0f);
     std::vector<glm::vec2> profile;
-    if (!spec.caps) {
+    if (!params.caps) {
         profile = {{rb, y0}, {rt, y1}};
-        return Revolve(profile, spec.segments, 360.0f, kDefaultCreaseDegrees, kDefaultCreaseDegrees);
+        return Revolve(profile, params.segments, 360.0f, kDefaultCreaseDegrees, kDefaultCreaseDegrees);
     }
-    const int bevelSteps = std::max(spec.bevelSegments, 1);
-    const float bottomBevel = std::clamp(spec.bevel, 0.0f, std::min(rb * 0.99f, spec.height * 0.5f));
-    const float topBevel = std::clamp(spec.bevel, 0.0f, std::min(rt * 0.99f, spec.height * 0.5f));
+    const int bevelSteps = std::max(params.bevelSegments, 1);
+    const float bottomBevel = std::clamp(params.bevel, 0.0f, std::min(rb * 0.99f, params.height * 0.5f));
+    const float topBevel = std::clamp(params.bevel, 0.0f, std::min(rt * 0.99f, params.height * 0.5f));
     profile.push_back({0.0f, y0});
     if (bottomBevel > 0.0f) {
         const glm::vec2 center(rb - bottomBevel, y0 + bottomBevel);
@@ -201,7 +201,7 @@ Mesh Cylinder(const CylinderSpec& spec) {
         profile.push_back({rt, y1});
     }
     profile.push_back({0.0f, y1});
-    return Revolve(profile, spec.segments, 360.0f, kDefaultCreaseDegrees, kDefaultCreaseDegrees);
+    return Revolve(profile, params.segments, 360.0f, kDefaultCreaseDegrees, kDefaultCreaseDegrees);
 }
 
 Mesh Cone(float radius, float height, int segments) {

@@ -17,7 +17,7 @@ inline constexpr float kDefaultCreaseDegrees = 50.0f;
 /// to half the smallest side) in `segments` steps per quarter turn. No radius or no segments: sharp.
 Mesh RoundedBox(glm::vec3 size, float radius, int segments);
 
-struct CylinderSpec {
+struct CylinderParams {
     float radiusBottom = 0.5f;
     float radiusTop = 0.5f;
     float height = 1.0f;
@@ -29,7 +29,7 @@ struct CylinderSpec {
 };
 /// A cylinder or truncated cone standing on the y axis, centred on the origin. Without caps it is
 /// an open tube.
-Mesh Cylinder(const CylinderSpec& spec);
+Mesh Cylinder(const CylinderParams& params);
 
 /// A closed cone standing on the y axis with its base centre at -height/2.
 Mesh Cone(float radius, float height, int segments);

@@ -8,7 +8,9 @@
 
 namespace nest {
 
-void SpriteRenderer::SetSprite(std::string_view name) { sprite = GetApp().GetAssets().GetSprite(name); }
+void SpriteRenderer::SetSprite(std::string_view name) {
+    sprite = GetApp().GetAssets().GetSprite(name);
+}
 
 glm::vec2 SpriteRenderer::WorldSize() const {
     if (size.x != 0.0f || size.y != 0.0f) return size;

@@ -1,7 +1,7 @@
 #include "engine/render/texture.h"
 
-#include <SDL.h>
 #include <GLES3/gl3.h>
+#include <SDL.h>
 
 #include "engine/render/gl_check.h"
 
@@ -24,9 +24,18 @@ const std::vector<std::uint8_t>& Texture::Pixels() const {
     return pixels_;
 }
 
+void Texture::MarkDirty(glm::ivec4 rect) {
+    rect = glm::clamp(rect, glm::ivec4(0), glm::ivec4(width_, height_, width_, height_));
+    if (rect.z <= rect.x || rect.w <= rect.y) return;
+    dirtyRect_ =
+        dirty_ ? glm::ivec4(glm::min(glm::ivec2(dirtyRect_), glm::ivec2(rect)),
+                            glm::max(glm::ivec2(dirtyRect_.z, dirtyRect_.w), glm::ivec2(rect.z, rect.w)))
+               : rect;
+    dirty_ = true;
+}
+
 void Texture::AddPendingFill(std::function<void(Texture&)> fill) {
     pendingFills_.push_back(std::move(fill));
-    dirty_ = true;
 }
 
 void Texture::MakePixels() {
@@ -56,20 +65,26 @@ unsigned Texture::GlName() {
 }
 
 void Texture::Upload() {
-    // The shaders blend premultiplied colour, so that filtering never darkens transparent edges.
-    const auto& straight = Pixels();
-    std::vector<std::uint8_t> premultiplied(straight.size());
-    for (std::size_t i = 0; i < straight.size(); i += 4) {
-        const unsigned a = straight[i + 3];
-        premultiplied[i] = static_cast<std::uint8_t>((straight[i] * a + 127) / 255);
-        premultiplied[i + 1] = static_cast<std::uint8_t>((straight[i + 1] * a + 127) / 255);
-        premultiplied[i + 2] = static_cast<std::uint8_t>((straight[i + 2] * a + 127) / 255);
-        premultiplied[i + 3] = static_cast<std::uint8_t>(a);
-    }
     const bool fresh = gl_ == 0;
     if (fresh) {
         glGenTextures(1, &gl_);
         glContext_ = SDL_GL_GetCurrentContext();
+    }
+    const glm::ivec4 rect = fresh ? glm::ivec4(0, 0, width_, height_) : dirtyRect_;
+    const int w = rect.z - rect.x, h = rect.w - rect.y;
+    // The shaders blend premultiplied colour, so that filtering never darkens transparent edges.
+    const auto& straight = Pixels();
+    std::vector<std::uint8_t> premultiplied(static_cast<std::size_t>(std::max(w, 0)) * std::max(h, 0) * 4);
+    for (int y = 0; y < h; ++y) {
+        const std::uint8_t* from = &straight[(static_cast<std::size_t>(rect.y + y) * width_ + rect.x) * 4];
+        std::uint8_t* to = &premultiplied[static_cast<std::size_t>(y) * w * 4];
+        for (int i = 0; i < w * 4; i += 4) {
+            const unsigned a = from[i + 3];
+            to[i] = static_cast<std::uint8_t>((from[i] * a + 127) / 255);
+            to[i + 1] = static_cast<std::uint8_t>((from[i + 1] * a + 127) / 255);
+            to[i + 2] = static_cast<std::uint8_t>((from[i + 2] * a + 127) / 255);
+            to[i + 3] = static_cast<std::uint8_t>(a);
+        }
     }
     glBindTexture(GL_TEXTURE_2D, gl_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -81,10 +96,12 @@ void Texture::Upload() {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      premultiplied.data());
-    } else {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, premultiplied.data());
+    } else if (w > 0 && h > 0) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, rect.x, rect.y, w, h, GL_RGBA, GL_UNSIGNED_BYTE,
+                        premultiplied.data());
     }
     dirty_ = false;
+    dirtyRect_ = {0, 0, 0, 0};
     CheckGl("texture upload");
 }
 

@@ -25,9 +25,11 @@ public:
     /// pending fills are not run: call `MakePixels` to have every pixel made.
     std::vector<std::uint8_t>& Pixels();
     const std::vector<std::uint8_t>& Pixels() const;
-    /// Call after changing the pixels (a region is enough for a growing atlas).
-    void MarkDirty() { dirty_ = true; }
-    bool Dirty() const { return dirty_; }
+    /// Call after changing the pixels.
+    void MarkDirty() { MarkDirty({0, 0, width_, height_}); }
+    /// Only `rect` changed (x0, y0, x1, y1 in pixels): a growing atlas sends just its new part.
+    void MarkDirty(glm::ivec4 rect);
+    bool Dirty() const { return dirty_ || HasPendingFills(); }
     bool linearFilter = true;
 
     /// Work that draws part of the pixels later, when they are first needed (lazy rasterising):
@@ -52,6 +54,7 @@ private:
     mutable std::vector<std::uint8_t> pixels_;
     std::vector<std::function<void(Texture&)>> pendingFills_;
     bool dirty_ = true;
+    glm::ivec4 dirtyRect_{0, 0, 0, 0};  // what changed since the last upload
     bool ownsGl_ = true;
     bool gpuOnly_ = false;
     unsigned gl_ = 0;

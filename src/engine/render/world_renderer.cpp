@@ -4,6 +4,8 @@
 
 namespace nest {
 
-glm::vec3 WorldRenderer::SortPoint() const { return GetTransform().Position(); }
+glm::vec3 WorldRenderer::SortPoint() const {
+    return GetTransform().Position();
+}
 
 }  // namespace nest

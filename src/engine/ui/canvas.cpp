@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 
+#include "engine/core/app.h"
 #include "engine/core/object.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/rect_transform.h"
@@ -9,7 +10,10 @@ namespace nest {
 void Canvas::Awake() {
     auto* rect = GetComponent<RectTransform>();
     if (!rect) rect = &GetObject().AddComponent<RectTransform>();
-    if (!ParentCanvas()) rect->Stretch();
+    if (ParentCanvas()) return;
+    rect->Stretch();
+    // Fitted at once, so that whatever wakes or starts after it sees the canvas's real size.
+    FitScreen(glm::vec2(GetApp().ScreenSize()));
 }
 
 Canvas* Canvas::ParentCanvas() const {

@@ -8,18 +8,21 @@ namespace nest {
 
 struct PointerEventData;
 
+/// The pointer came over the object or one of its children.
 class IPointerEnterHandler {
 public:
     virtual ~IPointerEnterHandler() = default;
     virtual void OnPointerEnter(PointerEventData& data) = 0;
 };
 
+/// The pointer left the object and its children.
 class IPointerExitHandler {
 public:
     virtual ~IPointerExitHandler() = default;
     virtual void OnPointerExit(PointerEventData& data) = 0;
 };
 
+/// A press landed on the object; it is then the one that hears the release.
 class IPointerDownHandler {
 public:
     virtual ~IPointerDownHandler() = default;
@@ -33,7 +36,7 @@ public:
     virtual void OnPointerUp(PointerEventData& data) = 0;
 };
 
-/// A press released over the same object without turning into a drag.
+/// A press released over the object it landed on, unless a drag of another object took it over.
 class IPointerClickHandler {
 public:
     virtual ~IPointerClickHandler() = default;
@@ -47,6 +50,7 @@ public:
     virtual void OnInitializePotentialDrag(PointerEventData& data) = 0;
 };
 
+/// A press on the object moved past the drag threshold.
 class IBeginDragHandler {
 public:
     virtual ~IBeginDragHandler() = default;
@@ -60,6 +64,7 @@ public:
     virtual void OnDrag(PointerEventData& data) = 0;
 };
 
+/// The drag's pointer was released.
 class IEndDragHandler {
 public:
     virtual ~IEndDragHandler() = default;
@@ -73,6 +78,7 @@ public:
     virtual void OnSelect() = 0;
 };
 
+/// Lost the keyboard focus.
 class IDeselectHandler {
 public:
     virtual ~IDeselectHandler() = default;

@@ -22,8 +22,9 @@ void WriteFile(const std::filesystem::path& path, const std::string& text) {
 /// A rectangle of `color` filling a `width` by `height` drawing; `size` are the svg element's own
 /// size attributes.
 std::string Svg(const std::string& size, int width, int height, const std::string& color) {
-    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" {}><rect width="{}" height="{}" fill="{}"/></svg>)",
-                       size, width, height, color);
+    return fmt::format(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" {}><rect width="{}" height="{}" fill="{}"/></svg>)", size,
+        width, height, color);
 }
 
 /// A content folder with a few sprites of each kind.
@@ -56,8 +57,12 @@ protected:
     /// The pixel at `at` (sprite pixels from its top left) once the sprite's texture is made.
     static glm::u8vec4 PixelOf(const Sprite& sprite, glm::vec2 at) {
         sprite.texture->MakePixels();
-        const glm::vec2 texel = glm::vec2(sprite.uv.x, sprite.uv.y) * glm::vec2(sprite.texture->Width(), sprite.texture->Height()) + at;
-        const std::size_t i = (static_cast<std::size_t>(texel.y) * sprite.texture->Width() + static_cast<std::size_t>(texel.x)) * 4;
+        const glm::vec2 texel = glm::vec2(sprite.uv.x, sprite.uv.y) *
+                                    glm::vec2(sprite.texture->Width(), sprite.texture->Height()) +
+                                at;
+        const std::size_t i = (static_cast<std::size_t>(texel.y) * sprite.texture->Width() +
+                               static_cast<std::size_t>(texel.x)) *
+                              4;
         const auto& p = sprite.texture->Pixels();
         return {p[i], p[i + 1], p[i + 2], p[i + 3]};
     }
@@ -72,10 +77,11 @@ TEST_F(AssetsTest, KnowsSizesAndBordersBeforeAnyPixelIsMade) {
         int maxSide;
         glm::vec2 size;
     };
-    for (const Case& c : {Case{"ui/panel", 0, {120, 60}}, Case{"panel", 0, {120, 60}}, Case{"panel", 240, {240, 120}},
-                          Case{"icons/star", 0, {50, 40}}, Case{"star", 25, {25, 20}}, Case{"photo", 0, {30, 20}},
-                          Case{"pictures/snap", 0, {30, 20}}, Case{"bottle", 0, {128, 128}},
-                          Case{"emoji:1F37C", 64, {64, 64}}, Case{"backdrop", 0, {1000, 600}}}) {
+    for (const Case& c :
+         {Case{"ui/panel", 0, {120, 60}}, Case{"panel", 0, {120, 60}}, Case{"panel", 240, {240, 120}},
+          Case{"icons/star", 0, {50, 40}}, Case{"star", 25, {25, 20}}, Case{"photo", 0, {30, 20}},
+          Case{"pictures/snap", 0, {30, 20}}, Case{"bottle", 0, {128, 128}},
+          Case{"emoji:1F37C", 64, {64, 64}}, Case{"backdrop", 0, {1000, 600}}}) {
         const Sprite& sprite = assets_->GetSprite(c.name, c.maxSide);
         EXPECT_EQ(sprite.size, c.size) << c.name << " at " << c.maxSide;
         EXPECT_TRUE(sprite.texture->HasPendingFills()) << c.name << " was drawn before it was needed";
@@ -124,6 +130,7 @@ TEST_F(AssetsTest, MissingSpriteWarnsOnceAndShowsAChecker) {
     ::testing::internal::CaptureStderr();
     const Sprite& missing = assets_->GetSprite("no/such/thing");
     assets_->GetSprite("no/such/thing");
+    const Sprite& ambiguous = assets_->GetSprite("dup");  // two files share the stem
     const std::string log = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(log.find("no/such/thing"), log.rfind("no/such/thing")) << log;
     EXPECT_NE(log.find("no/such/thing"), std::string::npos);
@@ -131,12 +138,13 @@ TEST_F(AssetsTest, MissingSpriteWarnsOnceAndShowsAChecker) {
     EXPECT_EQ(missing.size, glm::vec2(64, 64));
     EXPECT_EQ(PixelOf(missing, {1, 1}), glm::u8vec4(255, 0, 255, 255));
     EXPECT_EQ(PixelOf(missing, {17, 1}), glm::u8vec4(0, 0, 0, 255));
-    EXPECT_EQ(assets_->GetSprite("dup").size, glm::vec2(64, 64));  // two files share the stem
+    EXPECT_EQ(ambiguous.size, glm::vec2(64, 64));
 }
 
 TEST_F(AssetsTest, NamesFilesByPathAndEmojiByMapOrCode) {
     const std::vector<std::string> names = assets_->SpriteNames();
-    for (const char* name : {"a/dup", "b/dup", "backdrop", "bottle", "family", "icons/star", "photo", "ui/panel"})
+    for (const char* name :
+         {"a/dup", "b/dup", "backdrop", "bottle", "family", "icons/star", "photo", "ui/panel"})
         EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
     EXPECT_EQ(std::find(names.begin(), names.end(), "dup"), names.end());
     EXPECT_EQ(std::find(names.begin(), names.end(), "panel"), names.end());  // a shorthand, not a name

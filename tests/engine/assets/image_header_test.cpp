@@ -13,7 +13,8 @@ namespace nest {
 namespace {
 
 TEST(ReadImageSize, ReadsHeadersOfEachFormat) {
-    const auto dir = std::filesystem::path(::testing::TempDir()) / ("nest-headers-" + std::to_string(getpid()));
+    const auto dir =
+        std::filesystem::path(::testing::TempDir()) / ("nest-headers-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     ASSERT_TRUE(Bitmap(37, 21).SavePng(dir / "a.png"));
     ASSERT_TRUE(Bitmap(45, 19).SaveJpeg(dir / "b.JPG"));
@@ -31,8 +32,9 @@ TEST(ReadImageSize, ReadsHeadersOfEachFormat) {
         {R"(id="nothing")", std::nullopt},
     };
     for (const Case& c : cases) {
-        std::ofstream(dir / "c.svg") << "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\"\n "
-                                     << c.svgAttributes << "><rect/></svg>";
+        std::ofstream(dir / "c.svg")
+            << "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\"\n " << c.svgAttributes
+            << "><rect/></svg>";
         EXPECT_EQ(ReadImageSize(dir / "c.svg"), c.size) << c.svgAttributes;
     }
     EXPECT_EQ(ReadImageSize(dir / "a.png"), glm::ivec2(37, 21));

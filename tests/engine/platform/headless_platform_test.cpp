@@ -28,9 +28,10 @@ TEST(Platform, WithoutDrawingHasNoGlAndKeepsItsStateInMemory) {
 }
 
 TEST(IsWebAddress, TakesOnlyHttpAndHttps) {
-    for (const char* yes : {"http://a.org", "https://a.org/x?y=1", "HTTPS://A.ORG"}) EXPECT_TRUE(IsWebAddress(yes)) << yes;
-    for (const char* no : {"", "https://", "ftp://a.org", "javascript:alert(1)", "file:///tmp", "https://a.org/ x",
-                           "https://a.org/\n", "mailto:a@b.c", " https://a.org"})
+    for (const char* yes : {"http://a.org", "https://a.org/x?y=1", "HTTPS://A.ORG"})
+        EXPECT_TRUE(IsWebAddress(yes)) << yes;
+    for (const char* no : {"", "https://", "ftp://a.org", "javascript:alert(1)", "file:///tmp",
+                           "https://a.org/ x", "https://a.org/\n", "mailto:a@b.c", " https://a.org"})
         EXPECT_FALSE(IsWebAddress(no)) << no;
 }
 

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace nest {
 namespace {
@@ -155,24 +157,44 @@ TEST_F(SdlPlatformTest, OffscreenRunsNeverStartABrowser) {
     EXPECT_EQ(platform_->Clipboard(), "copied");
 }
 
-TEST(SdlPlatform, WithoutADisplaySaysHowToRun) {
-    const char* display = std::getenv("DISPLAY");
-    const std::string savedDisplay = display ? display : "";
-    const char* driver = std::getenv("SDL_VIDEODRIVER");
-    const std::string savedDriver = driver ? driver : "";
-    unsetenv("DISPLAY");
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    try {
-        SdlPlatform platform(SdlPlatform::Mode::Window, {100, 200});
-        ADD_FAILURE() << "a window opened without a display";
-    } catch (const PlatformError& e) {
-        EXPECT_STREQ(e.what(), "No display found: set DISPLAY or run with SDL_VIDEODRIVER=offscreen");
+/// Sets environment variables for its lifetime.
+class ScopedEnvironment {
+public:
+    void Set(const char* name, const char* value) {
+        const char* old = std::getenv(name);
+        saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
     }
-    if (display) setenv("DISPLAY", savedDisplay.c_str(), 1);
-    if (driver)
-        setenv("SDL_VIDEODRIVER", savedDriver.c_str(), 1);
-    else
-        unsetenv("SDL_VIDEODRIVER");
+    ~ScopedEnvironment() {
+        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it)
+            if (it->second)
+                setenv(it->first.c_str(), it->second->c_str(), 1);
+            else
+                unsetenv(it->first.c_str());
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+TEST(SdlPlatform, WithoutADisplaySaysHowToRun) {
+    // Whether SDL is told which driver to use or left to find one, no display means no window.
+    for (const char* driver : {"x11", static_cast<const char*>(nullptr)}) {
+        ScopedEnvironment environment;
+        environment.Set("DISPLAY", nullptr);
+        environment.Set("WAYLAND_DISPLAY", nullptr);
+        environment.Set("XDG_RUNTIME_DIR", "/nonexistent");
+        environment.Set("SDL_VIDEODRIVER", driver);
+        try {
+            SdlPlatform platform(SdlPlatform::Mode::Window, {100, 200});
+            ADD_FAILURE() << "a window opened without a display, driver " << (driver ? driver : "unset");
+        } catch (const PlatformError& e) {
+            EXPECT_STREQ(e.what(), "No display found: set DISPLAY or run with SDL_VIDEODRIVER=offscreen");
+        }
+    }
 }
 
 }  // namespace

@@ -65,8 +65,8 @@ protected:
         const glm::u8vec4 got = image.At(x, y);
         for (int c = 0; c < 4; ++c)
             EXPECT_NEAR(got[c], expected[c], tolerance)
-                << "pixel " << x << "," << y << " channel " << c << " is " << int(got.r) << "," << int(got.g) << ","
-                << int(got.b) << "," << int(got.a);
+                << "pixel " << x << "," << y << " channel " << c << " is " << int(got.r) << "," << int(got.g)
+                << "," << int(got.b) << "," << int(got.a);
     }
 
     std::unique_ptr<SdlPlatform> platform_;
@@ -104,7 +104,8 @@ TEST_F(QuadBatchTest, DrawsEveryStyleEffect) {
 
     const Bitmap image = Draw(list);
     // Kept for a look: the test's temporary folder holds the last run's picture.
-    const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "nest_quad_batch_effects.png";
+    const std::filesystem::path file =
+        std::filesystem::path(::testing::TempDir()) / "nest_quad_batch_effects.png";
     ASSERT_TRUE(image.SavePng(file));
     SCOPED_TRACE("picture in " + file.string());
 
@@ -117,8 +118,8 @@ TEST_F(QuadBatchTest, DrawsEveryStyleEffect) {
     ExpectColor(image, 20, 60, {255, 0, 0, 255});
     ExpectColor(image, 45, 60, {255, 255, 255, 255});
     ExpectColor(image, 110, 60, {255, 255, 255, 255});  // inside the hole
-    ExpectColor(image, 75, 60, {0, 0, 255, 255});      // around it
-    ExpectColor(image, 82, 47, {0, 0, 255, 255});      // in the hole's box, outside its rounded corner
+    ExpectColor(image, 75, 60, {0, 0, 255, 255});       // around it
+    ExpectColor(image, 82, 47, {0, 0, 255, 255});       // in the hole's box, outside its rounded corner
 
     ExpectColor(image, 30, 90, {0, 0, 0, 255});        // top right quarter: wiped in
     ExpectColor(image, 10, 90, {255, 255, 255, 255});  // top left: not yet
@@ -146,10 +147,34 @@ TEST_F(QuadBatchTest, BreaksBatchesOnlyWhenTheTextureChanges) {
     EXPECT_EQ(batch_->TakeDrawCalls(), 3);
 }
 
+TEST_F(QuadBatchTest, SendsTexturesWhenFirstDrawnAndThenOnlyWhatChanged) {
+    auto texture = std::make_shared<Texture>(2, 1);
+    bool filled = false;
+    texture->AddPendingFill([&filled](Texture& t) {
+        filled = true;
+        t.Pixels() = {255, 0, 0, 255, 255, 0, 0, 255};
+        t.MarkDirty();
+    });
+    texture->linearFilter = false;
+    DrawList list;
+    list.AddRect({0, 0, 160, 120}, texture, {0, 0, 1, 1}, QuadStyle{});
+    EXPECT_FALSE(filled);
+    ExpectColor(Draw(list), 120, 60, {255, 0, 0, 255});
+    EXPECT_TRUE(filled);
+
+    // Both pixels change, but only the left one is declared: the right one keeps what was sent.
+    texture->Pixels() = {0, 0, 255, 255, 0, 255, 0, 255};
+    texture->MarkDirty({0, 0, 1, 1});
+    const Bitmap image = Draw(list);
+    ExpectColor(image, 40, 60, {0, 0, 255, 255});
+    ExpectColor(image, 120, 60, {255, 0, 0, 255});
+}
+
 TEST_F(QuadBatchTest, RotatedRectTurnsClockwiseAboutItsPivot) {
     DrawList list;
     // A bar 100 wide, 10 tall, centred at (80, 60), turned a quarter: it now stands upright.
-    list.AddRect({30, 55, 130, 65}, nullptr, {0, 0, 1, 1}, Colored({0, 0, 0, 1}), glm::radians(90.0f), {80, 60});
+    list.AddRect({30, 55, 130, 65}, nullptr, {0, 0, 1, 1}, Colored({0, 0, 0, 1}), glm::radians(90.0f),
+                 {80, 60});
     const Bitmap image = Draw(list);
     ExpectColor(image, 80, 20, {0, 0, 0, 255});
     ExpectColor(image, 80, 100, {0, 0, 0, 255});
@@ -160,7 +185,8 @@ TEST_F(QuadBatchTest, JpegKeepsThePictureCloseAtHighQuality) {
     DrawList list;
     list.AddRect({0, 0, 80, 120}, nullptr, {0, 0, 1, 1}, Colored({1, 0.5f, 0, 1}));
     const Bitmap image = Draw(list);
-    const auto file = std::filesystem::path(::testing::TempDir()) / ("nest_quad_batch_" + std::to_string(getpid()) + ".jpg");
+    const auto file = std::filesystem::path(::testing::TempDir()) /
+                      ("nest_quad_batch_" + std::to_string(getpid()) + ".jpg");
     ASSERT_TRUE(image.SaveJpeg(file, 95));
     const Bitmap reloaded = Bitmap::Load(file);
     std::filesystem::remove(file);

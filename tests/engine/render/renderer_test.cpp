@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app_test.h"
 #include "engine/core/object.h"
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
@@ -9,7 +10,6 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/render_target.h"
 #include "engine/render/sprite_renderer.h"
-#include "app_test.h"
 
 namespace nest {
 namespace {
@@ -143,7 +143,8 @@ TEST_F(RendererTest, OverlayGoesOnTopInOneDrawCall) {
     DrawList overlay;
     QuadStyle style;
     style.color = kRed;
-    for (int i = 0; i < 5; ++i) overlay.AddRect({i * 10.0f, 0, i * 10.0f + 5, 20}, nullptr, {0, 0, 1, 1}, style);
+    for (int i = 0; i < 5; ++i)
+        overlay.AddRect({i * 10.0f, 0, i * 10.0f + 5, 20}, nullptr, {0, 0, 1, 1}, style);
     Renderer& renderer = *GetApp().GetRenderer();
     renderer.RenderFrame(GetApp(), overlay);
     renderer.Finish();

@@ -1,0 +1,64 @@
+#include "foundation/framework/ui_panel_view.h"
+
+#include "engine/core/app.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+
+namespace nest {
+
+void UIPanelView::Start() {
+    cg = Handle<CanvasGroup>(GetComponent<CanvasGroup>());
+    canvas = Handle<Canvas>(GetComponent<Canvas>());
+    isVisible = canvas && canvas->Enabled();
+}
+
+void UIPanelView::Show(float duration, float delay) {
+    if (isVisible) return;
+    isVisible = true;
+    if (canvas) canvas->SetEnabled(true);
+    Handle<CanvasGroup> group = cg;
+    GetApp()
+        .GetTweens()
+        .To<float>([group] { return group ? group->alpha : 1.0f; },
+                   [group](float a) {
+                       if (group) group->alpha = a;
+                   },
+                   1.0f, duration)
+        .SetDelay(delay)
+        .SetTarget(*this)
+        .OnComplete([this] {
+            EnableInteraction();
+            OnPanelShow();
+        });
+}
+
+void UIPanelView::Hide(float duration, float delay) {
+    if (!isVisible) return;
+    isVisible = false;
+    DisableInteraction();
+    Handle<CanvasGroup> group = cg;
+    GetApp()
+        .GetTweens()
+        .To<float>([group] { return group ? group->alpha : 0.0f; },
+                   [group](float a) {
+                       if (group) group->alpha = a;
+                   },
+                   0.0f, duration)
+        .SetDelay(delay)
+        .SetTarget(*this)
+        .OnComplete([this] {
+            if (canvas) canvas->SetEnabled(false);
+            OnPanelHide();
+        });
+}
+
+void UIPanelView::DisableInteraction() {
+    if (cg) cg->blocksRaycasts = false;
+}
+
+void UIPanelView::EnableInteraction() {
+    if (cg) cg->blocksRaycasts = true;
+}
+
+}  // namespace nest
