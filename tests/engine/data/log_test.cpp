@@ -47,20 +47,22 @@ TEST(LogTest, KeepsErrorLinesAndSortsExpectedFromUnexpected) {
     EXPECT_EQ(log.TakeUnexpectedErrors(), std::vector<std::string>{"twice"});
 }
 
-TEST(LogTest, WritesToStandardErrorAndTheFileButNeverToStandardOutput) {
+TEST(LogTest, WarnsOnStandardErrorWritesTheFileAndNeverStandardOutput) {
     test::TempFolder temp;
     ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();
     {
         Log log({}, true);
-        log.Info("before the file");
+        log.Info("only in the file");
+        log.Warn("before the file");
         log.OpenFile(temp.Path() / "logs");
         log.Error("after {}", "opening");
         log.TakeUnexpectedErrors();
     }
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
-    EXPECT_NE(err.find("info: before the file"), std::string::npos) << err;
+    EXPECT_NE(err.find("warning: before the file"), std::string::npos) << err;
+    EXPECT_EQ(err.find("only in the file"), std::string::npos) << err;  // the terminal hears of trouble only
     EXPECT_NE(err.find("error: after opening"), std::string::npos) << err;
 
     const std::string file = ReadFile(temp.Path() / "logs" / "game.log");

@@ -119,8 +119,9 @@ TEST_F(LayoutTest, IgnoredChildrenKeepTheirPlace) {
     badge.GetObject().AddComponent<LayoutElement>().ignoreLayout = true;
     RectTransform& b = Item(box, "b", {50, 50});
     Frames(1);
-    ExpectPlaced(a, {0, 0, 50, 50});
-    ExpectPlaced(b, {0, 50, 50, 50});
+    // By default a column's rows fill its width and keep their preferred height.
+    ExpectPlaced(a, {0, 0, 400, 50});
+    ExpectPlaced(b, {0, 50, 400, 50});
     EXPECT_EQ(badge.anchoredPosition, glm::vec2(77, 88));
     EXPECT_EQ(badge.anchorMin, glm::vec2(0.5f));
 }
