@@ -19,7 +19,8 @@ void AppTest::SetUp() {
 
 void AppTest::TearDown() {
     if (app_) {
-        for (const auto& line : app_->GetLog().TakeUnexpectedErrors()) ADD_FAILURE() << "error logged: " << line;
+        for (const auto& line : app_->GetLog().TakeUnexpectedErrors())
+            ADD_FAILURE() << "error logged: " << line;
         app_.reset();
     }
     std::error_code ec;
@@ -37,7 +38,9 @@ Scene& AppTest::LoadScene(int index, std::function<void(Scene&)> build) {
     return *app_->GetScenes().Current();
 }
 
-void AppTest::ExpectError(const std::string& substring) { app_->GetLog().ExpectError(substring); }
+void AppTest::ExpectError(const std::string& substring) {
+    app_->GetLog().ExpectError(substring);
+}
 
 void AppTest::Restart() {
     for (const auto& line : app_->GetLog().TakeUnexpectedErrors()) ADD_FAILURE() << "error logged: " << line;

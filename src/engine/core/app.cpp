@@ -39,7 +39,9 @@ App& App::Current() {
     return *current;
 }
 
-bool App::Exists() { return current != nullptr; }
+bool App::Exists() {
+    return current != nullptr;
+}
 
 App::App(AppOptions options) : options_(std::move(options)) {
     if (current) throw std::logic_error("an application is already running");
@@ -79,9 +81,13 @@ App::~App() {
     current = nullptr;
 }
 
-Component& App::Host() const { return *host_; }
+Component& App::Host() const {
+    return *host_;
+}
 
-glm::ivec2 App::ScreenSize() const { return screenSize_; }
+glm::ivec2 App::ScreenSize() const {
+    return screenSize_;
+}
 
 void App::SetScreenSize(glm::ivec2 size) {
     screenSize_ = size;

@@ -9,9 +9,9 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include <glm/glm.hpp>
 #include "engine/core/event.h"
 #include "engine/platform/input.h"
-#include <glm/glm.hpp>
 
 namespace nest {
 
@@ -37,14 +37,14 @@ struct DateTime;
 
 /// How to start the engine.
 struct AppOptions {
-    std::filesystem::path dataDir;         // empty: $XDG_DATA_HOME/nestgrove
-    std::filesystem::path contentDir;      // the shipped data/ folder
-    std::uint64_t seed = 0;                // 0: drawn from the device
+    std::filesystem::path dataDir;              // empty: $XDG_DATA_HOME/nestgrove
+    std::filesystem::path contentDir;           // the shipped data/ folder
+    std::uint64_t seed = 0;                     // 0: drawn from the device
     std::optional<std::int64_t> startUtcTicks;  // fixed start time (a manual clock) for the driver and tests
-    int width = 540, height = 1170;        // window or off-screen size in pixels
-    bool window = false;                   // open a real window
-    bool drawing = false;                  // create a GL context and draw frames
-    bool audio = false;                    // open the audio device
+    int width = 540, height = 1170;             // window or off-screen size in pixels
+    bool window = false;                        // open a real window
+    bool drawing = false;                       // create a GL context and draw frames
+    bool audio = false;                         // open the audio device
     bool logToStderr = true;
 };
 

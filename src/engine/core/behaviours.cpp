@@ -38,7 +38,8 @@ void Behaviours::Awaken(Component& c) {
 }
 
 void Behaviours::Enable(Component& c) {
-    if (c.Destroyed() || c.enableNotified_ || !c.awoken_ || !c.enabled_ || !c.object_->ActiveInHierarchy()) return;
+    if (c.Destroyed() || c.enableNotified_ || !c.awoken_ || !c.enabled_ || !c.object_->ActiveInHierarchy())
+        return;
     c.enableNotified_ = true;
     Guarded("OnEnable", [&] { c.OnEnable(); });
 }

@@ -8,9 +8,15 @@
 
 namespace nest {
 
-Transform& Component::GetTransform() const { return object_->GetTransform(); }
-Scene& Component::GetScene() const { return object_->GetScene(); }
-App& Component::GetApp() const { return object_->GetScene().GetApp(); }
+Transform& Component::GetTransform() const {
+    return object_->GetTransform();
+}
+Scene& Component::GetScene() const {
+    return object_->GetScene();
+}
+App& Component::GetApp() const {
+    return object_->GetScene().GetApp();
+}
 
 bool Component::IsActiveAndEnabled() const {
     return enabled_ && !Destroyed() && object_ && object_->ActiveInHierarchy();
@@ -31,8 +37,12 @@ RoutineHandle Component::StartRoutine(Routine<void> routine) {
     return GetApp().GetRoutines().Start(this, std::move(routine));
 }
 
-void Component::StopRoutine(const RoutineHandle& routine) { routine.Stop(); }
+void Component::StopRoutine(const RoutineHandle& routine) {
+    routine.Stop();
+}
 
-void Component::StopAllRoutines() { GetApp().GetRoutines().StopHostedBy(*this); }
+void Component::StopAllRoutines() {
+    GetApp().GetRoutines().StopHostedBy(*this);
+}
 
 }  // namespace nest

@@ -15,7 +15,7 @@ using Subscription = std::uint64_t;
 namespace detail {
 /// Logs an exception that escaped a listener; defined with the log so that this header stays light.
 void ReportListenerException(const char* where) noexcept;
-}
+}  // namespace detail
 
 /// A multicast event. Listeners are called in subscription order over a snapshot taken when the raise
 /// begins, so a listener added during a raise misses it and one removed during it still hears it,

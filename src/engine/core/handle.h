@@ -23,8 +23,8 @@ public:
     Handle(T* target) : target_(target), watch_(target ? target->GetWatch() : Watch()) {}  // NOLINT
     Handle(T& target) : Handle(&target) {}                                                 // NOLINT
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Handle(const Handle<U>& other) : target_(other.Get()), watch_(other.GetWatch()) {}  // NOLINT
+    requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other)
+        : target_(other.Get()), watch_(other.GetWatch()) {}  // NOLINT
 
     T* Get() const { return watch_.Alive() ? target_ : nullptr; }
     explicit operator bool() const { return Get() != nullptr; }

@@ -43,7 +43,8 @@ void Object::PropagateActive(bool nowActive) {
     }
     std::vector<Object*> children = children_;
     for (Object* child : children)
-        if (child->activeSelf_ && !child->Destroyed() && child->parent_ == this) child->PropagateActive(nowActive);
+        if (child->activeSelf_ && !child->Destroyed() && child->parent_ == this)
+            child->PropagateActive(nowActive);
 }
 
 void Object::RenewHandles() {
@@ -80,7 +81,9 @@ void Object::SetSiblingIndex(int index) {
     list.insert(list.begin() + index, this);
 }
 
-void Object::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Object::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
 
 Object* Object::FindChild(std::string_view name) const {
     for (Object* child : children_)
@@ -88,7 +91,9 @@ Object* Object::FindChild(std::string_view name) const {
     return nullptr;
 }
 
-Object& Object::CreateChild(std::string name) { return scene_->CreateObject(std::move(name), this); }
+Object& Object::CreateChild(std::string name) {
+    return scene_->CreateObject(std::move(name), this);
+}
 
 void Object::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
@@ -117,9 +122,15 @@ void Destroy(Object& object) {
         object.GetScene().RemoveRoot(&object);
 }
 
-void Destroy(Component& component) { component.GetApp().GetBehaviours().Destroy(component); }
+void Destroy(Component& component) {
+    component.GetApp().GetBehaviours().Destroy(component);
+}
 
-ConstructionScope::ConstructionScope(App& app) : app_(app) { app_.GetBehaviours().BeginConstruction(); }
-ConstructionScope::~ConstructionScope() { app_.GetBehaviours().EndConstruction(); }
+ConstructionScope::ConstructionScope(App& app) : app_(app) {
+    app_.GetBehaviours().BeginConstruction();
+}
+ConstructionScope::~ConstructionScope() {
+    app_.GetBehaviours().EndConstruction();
+}
 
 }  // namespace nest

@@ -189,13 +189,21 @@ private:
 };
 
 /// Resumes after the next frame's updates.
-inline detail::WaitAwaiter NextFrame() { return {detail::WaitKind::NextFrame}; }
+inline detail::WaitAwaiter NextFrame() {
+    return {detail::WaitKind::NextFrame};
+}
 /// Resumes after this frame has been drawn.
-inline detail::WaitAwaiter EndOfFrame() { return {detail::WaitKind::EndOfFrame}; }
+inline detail::WaitAwaiter EndOfFrame() {
+    return {detail::WaitKind::EndOfFrame};
+}
 /// Resumes after `s` seconds of game time (stands still in the background, follows the time scale).
-inline detail::WaitAwaiter Seconds(double s) { return {detail::WaitKind::GameSeconds, s}; }
+inline detail::WaitAwaiter Seconds(double s) {
+    return {detail::WaitKind::GameSeconds, s};
+}
 /// Resumes after `s` seconds of unscaled time.
-inline detail::WaitAwaiter SecondsRealtime(double s) { return {detail::WaitKind::RealSeconds, s}; }
+inline detail::WaitAwaiter SecondsRealtime(double s) {
+    return {detail::WaitKind::RealSeconds, s};
+}
 /// Resumes in the first frame in which `condition` holds (checked once a frame, not at once).
 inline detail::WaitAwaiter Until(std::function<bool()> condition) {
     return {detail::WaitKind::Condition, 0, std::move(condition)};

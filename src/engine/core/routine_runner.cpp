@@ -10,15 +10,23 @@
 namespace nest {
 
 namespace detail {
-long long RoutineClock::Frame() { return App::Current().FrameCount(); }
-double RoutineClock::GameTime() { return App::Current().GetClock().GameTime(); }
-double RoutineClock::RealTime() { return App::Current().GetClock().UnscaledTime(); }
+long long RoutineClock::Frame() {
+    return App::Current().FrameCount();
+}
+double RoutineClock::GameTime() {
+    return App::Current().GetClock().GameTime();
+}
+double RoutineClock::RealTime() {
+    return App::Current().GetClock().UnscaledTime();
+}
 }  // namespace detail
 
 using detail::RoutineState;
 using detail::WaitKind;
 
-RoutineRunner::~RoutineRunner() { StopAll(); }
+RoutineRunner::~RoutineRunner() {
+    StopAll();
+}
 
 RoutineHandle RoutineRunner::Start(Component* host, Routine<void> routine) {
     if (!routine.Valid()) return {};
@@ -87,10 +95,14 @@ bool RoutineRunner::Ready(RoutineState& s, bool endOfFrame) {
     if (frame <= s.waitFrame && s.wait != WaitKind::Reply) return false;
     const Clock& clock = App::Current().GetClock();
     switch (s.wait) {
-        case WaitKind::NextFrame: return true;
-        case WaitKind::GameSeconds: return clock.GameTime() >= s.waitUntil;
-        case WaitKind::RealSeconds: return clock.UnscaledTime() >= s.waitUntil;
-        case WaitKind::Reply: return s.reply && s.reply->done;
+        case WaitKind::NextFrame:
+            return true;
+        case WaitKind::GameSeconds:
+            return clock.GameTime() >= s.waitUntil;
+        case WaitKind::RealSeconds:
+            return clock.UnscaledTime() >= s.waitUntil;
+        case WaitKind::Reply:
+            return s.reply && s.reply->done;
         case WaitKind::Condition:
             try {
                 return !s.condition || s.condition();
@@ -100,7 +112,8 @@ bool RoutineRunner::Ready(RoutineState& s, bool endOfFrame) {
                 return false;
             }
         case WaitKind::None:
-        case WaitKind::EndOfFrame: return false;
+        case WaitKind::EndOfFrame:
+            return false;
     }
     return false;
 }

@@ -9,7 +9,8 @@
 
 namespace nest {
 
-Scene::Scene(App& app, int buildIndex, std::string name) : app_(app), buildIndex_(buildIndex), name_(std::move(name)) {}
+Scene::Scene(App& app, int buildIndex, std::string name)
+    : app_(app), buildIndex_(buildIndex), name_(std::move(name)) {}
 
 Scene::~Scene() {
     DestroyAll();
@@ -43,9 +44,13 @@ Object* Scene::FindObject(std::string_view name) const {
     return nullptr;
 }
 
-void Scene::AddRoot(Object* object) { roots_.push_back(object); }
+void Scene::AddRoot(Object* object) {
+    roots_.push_back(object);
+}
 
-void Scene::RemoveRoot(Object* object) { std::erase(roots_, object); }
+void Scene::RemoveRoot(Object* object) {
+    std::erase(roots_, object);
+}
 
 void Scene::DestroyAll() {
     std::vector<Object*> roots = roots_;
@@ -55,7 +60,8 @@ void Scene::DestroyAll() {
 void Scene::FreeDestroyed() {
     std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return o->Destroyed(); });
     for (auto& object : objects_)
-        std::erase_if(object->components_, [](const std::unique_ptr<Component>& c) { return c->Destroyed(); });
+        std::erase_if(object->components_,
+                      [](const std::unique_ptr<Component>& c) { return c->Destroyed(); });
 }
 
 void SceneLoad::AllowActivation(std::function<void()> beforeCreate) {
@@ -65,7 +71,9 @@ void SceneLoad::AllowActivation(std::function<void()> beforeCreate) {
 
 Scenes::Scenes(App& app) : app_(app), persistent_(std::make_unique<Scene>(app, -1, "Persistent")) {}
 
-Scenes::~Scenes() { DestroyAll(); }
+Scenes::~Scenes() {
+    DestroyAll();
+}
 
 void Scenes::DestroyAll() {
     if (current_) current_->DestroyAll();
@@ -76,7 +84,9 @@ void Scenes::DestroyAll() {
     persistent_->FreeDestroyed();
 }
 
-void Scenes::Register(SceneDefinition definition) { definitions_.push_back(std::move(definition)); }
+void Scenes::Register(SceneDefinition definition) {
+    definitions_.push_back(std::move(definition));
+}
 
 const SceneDefinition* Scenes::Find(int buildIndex) const {
     for (const auto& d : definitions_)
@@ -135,7 +145,8 @@ void Scenes::StepLoading() {
         }
         ++loading_->stepsDone_;
     }
-    loading_->progress_ = steps == 0 ? 0.9f : 0.9f * static_cast<float>(loading_->stepsDone_) / static_cast<float>(steps);
+    loading_->progress_ =
+        steps == 0 ? 0.9f : 0.9f * static_cast<float>(loading_->stepsDone_) / static_cast<float>(steps);
 }
 
 void Scenes::ActivatePending() {

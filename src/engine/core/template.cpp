@@ -12,6 +12,8 @@ Object& Template::Instantiate(Scene& scene, Object* parent) const {
     return root;
 }
 
-Object& Template::Instantiate(Object& parent) const { return Instantiate(parent.GetScene(), &parent); }
+Object& Template::Instantiate(Object& parent) const {
+    return Instantiate(parent.GetScene(), &parent);
+}
 
 }  // namespace nest

@@ -17,7 +17,9 @@ glm::mat4 Transform::WorldMatrix() const {
     return parent ? parent->GetTransform().WorldMatrix() * LocalMatrix() : LocalMatrix();
 }
 
-glm::vec3 Transform::Position() const { return glm::vec3(WorldMatrix()[3]); }
+glm::vec3 Transform::Position() const {
+    return glm::vec3(WorldMatrix()[3]);
+}
 
 void Transform::SetPosition(glm::vec3 world) {
     const Object* parent = owner_.Parent();
@@ -34,7 +36,9 @@ void Transform::SetRotation(glm::quat world) {
     localRotation = parent ? glm::inverse(parent->GetTransform().Rotation()) * world : world;
 }
 
-float Transform::EulerZ() const { return glm::degrees(glm::eulerAngles(Rotation()).z); }
+float Transform::EulerZ() const {
+    return glm::degrees(glm::eulerAngles(Rotation()).z);
+}
 
 void Transform::SetLocalEulerZ(float degrees) {
     localRotation = glm::angleAxis(glm::radians(degrees), glm::vec3(0, 0, 1));

@@ -11,7 +11,9 @@ namespace {
 struct ScreenShape {
     float lastScreenSize = 0.0f;
 };
-ScreenShape& Shape() { return App::Current().Static<ScreenShape>(); }
+ScreenShape& Shape() {
+    return App::Current().Static<ScreenShape>();
+}
 }  // namespace
 
 void UISafeAreaRect::Awake() {
@@ -20,7 +22,9 @@ void UISafeAreaRect::Awake() {
     selfRect = Handle<RectTransform>(GetComponent<RectTransform>());
 }
 
-void UISafeAreaRect::Start() { Format(); }
+void UISafeAreaRect::Start() {
+    Format();
+}
 
 void UISafeAreaRect::Format() {
     const glm::vec2 screen = GetApp().ScreenSize();
@@ -37,8 +41,12 @@ void UISafeAreaRect::Format() {
     selfRect->anchoredPosition = {0, -(topInset - bottomInset) / 2.0f};
 }
 
-bool UISafeAreaRect::CanShowAds() { return Shape().lastScreenSize >= kTallScreen; }
+bool UISafeAreaRect::CanShowAds() {
+    return Shape().lastScreenSize >= kTallScreen;
+}
 
-float UISafeAreaRect::LastScreenSize() { return Shape().lastScreenSize; }
+float UISafeAreaRect::LastScreenSize() {
+    return Shape().lastScreenSize;
+}
 
 }  // namespace nest

@@ -41,6 +41,8 @@ void UIToggleSwitch::Toggle(bool value) {
     OnValueChanged(_IsOn);
 }
 
-void UIToggleSwitch::OnPointerDown(PointerEventData&) { Toggle(!_IsOn); }
+void UIToggleSwitch::OnPointerDown(PointerEventData&) {
+    Toggle(!_IsOn);
+}
 
 }  // namespace nest

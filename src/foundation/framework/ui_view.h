@@ -42,7 +42,8 @@ public:
     static T* Instance() {
         Handle<T>& instance = Statics().instance;
         if (!instance)
-            if (T* found = App::Current().GetScenes().template FindObjectOfType<T>()) instance = Handle<T>(found);
+            if (T* found = App::Current().GetScenes().template FindObjectOfType<T>())
+                instance = Handle<T>(found);
         return instance.Get();
     }
     static void Open() {

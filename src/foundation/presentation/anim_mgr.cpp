@@ -27,8 +27,11 @@ void AnimMgr::Animate(Handle<Object> obj, Anim type, bool rewind, float scale, f
         case Anim::ButtonSelect:
             tweens.Scale(obj, 0.65f, 0.3f).SetEase(Ease::InBack).SetLoops(2, LoopType::Yoyo);
             break;
-        case Anim::Bubble: break;
-        case Anim::Scale: tweens.Scale(obj, scale, duration).SetDelay(delay); break;
+        case Anim::Bubble:
+            break;
+        case Anim::Scale:
+            tweens.Scale(obj, scale, duration).SetDelay(delay);
+            break;
         case Anim::SpawnPiece:
             tweens.Sequence().Append(tweens.Scale(obj, 1.35f, 0.15f)).Append(tweens.Scale(obj, 1.0f, 0.2f));
             tweens.Sequence()
@@ -41,10 +44,14 @@ void AnimMgr::Animate(Handle<Object> obj, Anim type, bool rewind, float scale, f
             tweens.Sequence().Append(tweens.Scale(obj, 1.25f, 0.15f)).Append(tweens.Scale(obj, 1.0f, 0.15f));
             break;
         case Anim::GeneratorSpawn:
-            tweens.LocalMove(obj, glm::vec3(0.0f, 0.2f, 0.0f), 0.15f).SetRelative().SetLoops(2, LoopType::Yoyo);
+            tweens.LocalMove(obj, glm::vec3(0.0f, 0.2f, 0.0f), 0.15f)
+                .SetRelative()
+                .SetLoops(2, LoopType::Yoyo);
             tweens.PunchRotation(obj, glm::vec3(0.0f, 0.0f, 10.0f), 0.2f, 10, 1.0f);
             break;
-        case Anim::Generator: SetReady(*obj, true); break;
+        case Anim::Generator:
+            SetReady(*obj, true);
+            break;
         case Anim::UICollect:
             tweens.Scale(obj, 1.25f, 0.1f).SetEase(Ease::OutSine).SetLoops(2, LoopType::Yoyo);
             break;

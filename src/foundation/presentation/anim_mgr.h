@@ -23,8 +23,8 @@ public:
 
     /// Plays `type` on `obj`, first rewinding every tween running on it when `rewind` is set.
     /// `scale`, `duration` and `delay` are used by `Scale` only.
-    static void Animate(Handle<Object> obj, Anim type, bool rewind = true, float scale = 1.0f, float duration = 0.1f,
-                        float delay = 0.0f);
+    static void Animate(Handle<Object> obj, Anim type, bool rewind = true, float scale = 1.0f,
+                        float duration = 0.1f, float delay = 0.0f);
     /// The counterpart of `Generator`: the generator is no longer shown as ready.
     static void StopGenerator(Handle<Object> obj);
 };

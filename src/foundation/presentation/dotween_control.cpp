@@ -24,7 +24,8 @@ void DOTweenControl::Awake() {
     if (auto* rect = GetComponent<RectTransform>()) restPosition_ = rect->anchoredPosition;
     Tweens& tweens = GetApp().GetTweens();
     for (auto& make : intro)
-        introTweens_.push_back(make(tweens, Handle<Object>(GetObject())).SetId("Intro").SetAutoKill(false).Pause());
+        introTweens_.push_back(
+            make(tweens, Handle<Object>(GetObject())).SetId("Intro").SetAutoKill(false).Pause());
 }
 
 void DOTweenControl::OnEnable() {

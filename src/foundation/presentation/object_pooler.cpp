@@ -8,8 +8,10 @@ namespace nest {
 void ObjectPooler::Awake() {
     for (Pool& pool : pools) {
         if (pool.tag.empty() || pool.size < 1 || !pool.prefab || poolDictionary_.contains(pool.tag)) {
-            LogError("Object pool \"{}\" on {} is invalid (empty or repeated tag, no template, or size {}); skipped",
-                     pool.tag, GetObject().Name(), pool.size);
+            LogError(
+                "Object pool \"{}\" on {} is invalid (empty or repeated tag, no template, or size {}); "
+                "skipped",
+                pool.tag, GetObject().Name(), pool.size);
             continue;
         }
         Object& parent = pool.parent ? *pool.parent : GetObject();

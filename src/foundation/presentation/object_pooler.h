@@ -32,7 +32,8 @@ public:
     /// Activates the oldest copy of `tag` at this world position and rotation and returns it; empty
     /// for an unknown tag. Callers deactivate the copy when done. A copy handed out again starts
     /// fresh: handles to it from its previous use read as empty.
-    Handle<Object> SpawnFromPool(const std::string& tag, glm::vec3 position, glm::quat rotation = {1, 0, 0, 0});
+    Handle<Object> SpawnFromPool(const std::string& tag, glm::vec3 position,
+                                 glm::quat rotation = {1, 0, 0, 0});
     bool HasTag(const std::string& tag) const { return poolDictionary_.contains(tag); }
 
 protected:

@@ -46,7 +46,9 @@ class LifetimeTest : public testing::AppTest {
 protected:
     Journal journal;  // outlives the objects that write into it
 
-    Object& Make(std::string name = "o") { return GetApp().GetScenes().Current()->CreateObject(std::move(name)); }
+    Object& Make(std::string name = "o") {
+        return GetApp().GetScenes().Current()->CreateObject(std::move(name));
+    }
     void SetUp() override {
         AppTest::SetUp();
         LoadScene(2);
@@ -130,9 +132,9 @@ TEST_F(LifetimeTest, EventsRaiseOverASnapshot) {
     Subscription subB = 0;
     e.Add(a, [&] {
         journal.push_back("a");
-        e.Remove(subB);                                        // removed during the raise: still hears it
-        e.Add(a, [&] { journal.push_back("late"); });          // added during the raise: does not
-        Destroy(c.GetObject());                                // owner destroyed: does not
+        e.Remove(subB);                                // removed during the raise: still hears it
+        e.Add(a, [&] { journal.push_back("late"); });  // added during the raise: does not
+        Destroy(c.GetObject());                        // owner destroyed: does not
     });
     subB = e.Add(b, [&] { journal.push_back("b"); });
     e.Add(c, [&] { journal.push_back("c"); });
@@ -313,7 +315,7 @@ TEST_F(LifetimeTest, SceneChangeEndsWhatTheOldSceneOwned) {
     bool nested = false;
     persistentEvent.Add(host, [&] {
         journal.push_back("listener");
-        GetApp().GetScenes().Load(3);  // happens between frames
+        GetApp().GetScenes().Load(3);                         // happens between frames
         if (!std::exchange(nested, true)) persistentEvent();  // a nested raise during the request
     });
     GetApp().GetScenes().Register({3, "Other", {}, [](Scene&) {}});

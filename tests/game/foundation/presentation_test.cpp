@@ -25,7 +25,8 @@ TEST_F(PresentationTest, PoolRingTakesTheOldestCopyAgain) {
     Object& o = scene_->CreateObject("pool");
     {
         ConstructionScope scope(GetApp());
-        o.AddComponent<ObjectPooler>().pools.push_back({"Spark", Template("Spark", [](Object&) {}), 3, nullptr});
+        o.AddComponent<ObjectPooler>().pools.push_back(
+            {"Spark", Template("Spark", [](Object&) {}), 3, nullptr});
     }
     auto& pooler = *o.GetComponent<ObjectPooler>();
     ASSERT_EQ(o.Children().size(), 3u);
@@ -40,8 +41,9 @@ TEST_F(PresentationTest, PoolRingTakesTheOldestCopyAgain) {
 
 TEST_F(PresentationTest, AnimationsLandOnTheirRestingScale) {
     Object& piece = scene_->CreateObject("piece");
-    for (auto anim : {AnimMgr::Anim::BoardPieceSelect, AnimMgr::Anim::SpawnPiece, AnimMgr::Anim::SpawnFromUpgrade,
-                      AnimMgr::Anim::UICollect, AnimMgr::Anim::ButtonSelect}) {
+    for (auto anim :
+         {AnimMgr::Anim::BoardPieceSelect, AnimMgr::Anim::SpawnPiece, AnimMgr::Anim::SpawnFromUpgrade,
+          AnimMgr::Anim::UICollect, AnimMgr::Anim::ButtonSelect}) {
         AnimMgr::Animate(Handle<Object>(piece), anim);
         Frames(90);
         EXPECT_NEAR(piece.GetTransform().localScale.x, 1.0f, 1e-5) << static_cast<int>(anim);
