@@ -4,6 +4,7 @@
 
 #include "app/scenes/scene_list.h"
 #include "engine/core/scene.h"
+#include "services/services.h"
 
 namespace nest {
 
@@ -31,12 +32,15 @@ Game::Game(const GameOptions& options) : options_(options) {
     app.audio = options.audio;
     app.logToStderr = options.logToStderr;
     app_ = std::make_unique<App>(app);
+    Services::Start({.serverDb = options.serverDb});
     RegisterScenes(*app_);
     app_->GetScenes().Load(kLogoScene);
 }
 
 Game::~Game() = default;
 
-int Game::Run() { return app_->RunLoop(); }
+int Game::Run() {
+    return app_->RunLoop();
+}
 
 }  // namespace nest

@@ -11,9 +11,9 @@ namespace nest {
 
 /// What a player or the driver may choose when starting the game.
 struct GameOptions {
-    std::filesystem::path dataDir;    // empty: the usual per-user folder
-    std::filesystem::path serverDb;   // empty: server.db in the data folder
-    std::uint64_t seed = 0;           // 0: a new seed each run
+    std::filesystem::path dataDir;   // empty: the usual per-user folder
+    std::filesystem::path serverDb;  // empty: server.db in the data folder
+    std::uint64_t seed = 0;          // 0: a new seed each run
     std::optional<std::int64_t> startUtcTicks;
     int width = 540, height = 1170;
     bool window = true;

@@ -16,6 +16,10 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/text.h"
+#include "foundation/framework/ui_controller.h"
+#include "foundation/framework/ui_view.h"
+#include "foundation/scenes/scene_controller.h"
+#include "services/services.h"
 
 namespace nest {
 
@@ -73,7 +77,9 @@ Driver::Driver(const Options& options) {
 
 Driver::~Driver() = default;
 
-void Driver::Frame(bool draw) { GetApp().Tick(kFrameSeconds, draw); }
+void Driver::Frame(bool draw) {
+    GetApp().Tick(kFrameSeconds, draw);
+}
 
 void Driver::Wait(double seconds) {
     const int frames = std::max(1, static_cast<int>(seconds / kFrameSeconds + 0.5));
@@ -133,13 +139,34 @@ std::optional<glm::vec2> Driver::Locate(const std::string& target, std::string* 
     return std::nullopt;
 }
 
+namespace {
+JsonValue OpenSet(App& app) {
+    const auto* controller = app.GetScenes().FindObjectOfType<SceneController>();
+    if (!controller) return nullptr;
+    static constexpr const char* kNames[] = {"Home", "Board", "Flip", "Daydream", "Vacation"};
+    const auto index = static_cast<std::size_t>(controller->CurrentGameScene);
+    return index < std::size(kNames) ? JsonValue(kNames[index]) : JsonValue(static_cast<int>(index));
+}
+
+JsonValue OpenScreens(App& app) {
+    JsonValue screens = JsonValue::MakeArray();
+    for (Scene* scene : {&app.GetScenes().Persistent(), app.GetScenes().Current()}) {
+        if (!scene) continue;
+        for (UIController* ui : scene->FindObjectsOfType<UIController>(true))
+            for (IUIView* view : ui->Panels())
+                if (view->ViewIsOpen()) screens.Push(view->ViewName());
+    }
+    return screens;
+}
+}  // namespace
+
 JsonValue Driver::Look() {
     App& app = GetApp();
     JsonValue reply = Ok();
     Scene* scene = app.GetScenes().Current();
     reply.Set("scene", scene ? JsonValue(scene->BuildIndex()) : JsonValue(nullptr));
-    reply.Set("set", nullptr);
-    reply.Set("screens", JsonValue::MakeArray());
+    reply.Set("set", OpenSet(app));
+    reply.Set("screens", OpenScreens(app));
     reply.Set("tutorial", nullptr);
 
     JsonValue texts = JsonValue::MakeArray();
@@ -218,7 +245,9 @@ JsonValue Driver::Monkey(int count) {
     Random& random = GetApp().GetRandom();
     const glm::vec2 size = GetApp().ScreenSize();
     int taps = 0, drags = 0, waits = 0, absences = 0;
-    auto somewhere = [&] { return glm::vec2(random.Range(0.0f, size.x - 1), random.Range(0.0f, size.y - 1)); };
+    auto somewhere = [&] {
+        return glm::vec2(random.Range(0.0f, size.x - 1), random.Range(0.0f, size.y - 1));
+    };
     auto aim = [&] {
         auto targets = GetApp().GetEventSystem().ListTargets();
         if (targets.empty() || random.Value() < 0.15f) return somewhere();
@@ -291,6 +320,16 @@ JsonValue Driver::Execute(const std::string& line) {
         if (command == "type") {
             GetApp().GetInput().text += rest;
             Frame();
+            return Ok();
+        }
+        if (command == "service") {
+            // Switches are read when a service answers, so one set before the first wait holds
+            // from the start.
+            const auto name = ServiceSwitches::Parse(a);
+            if (!name || (b != "ok" && b != "fail"))
+                return Fail(
+                    "service needs one of server, config, cloud, ads, store, verify, social and ok or fail");
+            GetServices().GetSwitches().SetFailing(*name, b == "fail");
             return Ok();
         }
         if (command == "shot") return a.empty() ? Fail("shot needs a file name") : Shot(a);

@@ -120,6 +120,18 @@ void Assets::Index() const {
             names_.push_back(name);
         }
     }
+    // Names that texts use for a sprite kept elsewhere, such as `<sprite name="Gem">` for kit/gem.
+    if (const auto aliases = ReadJson(root / "aliases.json"); aliases && aliases->is_object()) {
+        for (const auto& [name, value] : aliases->items()) {
+            auto target = value.is_string() ? sources_.find(value.get<std::string>()) : sources_.end();
+            if (target == sources_.end()) {
+                LogWarning("sprites/aliases.json: \"{}\" names no sprite", name);
+                continue;
+            }
+            if (!sources_.contains(name)) names_.push_back(name);
+            sources_[name] = target->second;
+        }
+    }
     std::sort(names_.begin(), names_.end());
 }
 

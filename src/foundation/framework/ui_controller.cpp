@@ -1,6 +1,10 @@
 #include "foundation/framework/ui_controller.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include <fmt/format.h>
 
 #include "engine/core/app.h"
 #include "engine/core/object.h"
@@ -16,7 +20,9 @@ void UIController::Awake() {
     for (IUIView* view : _UIPanels) view->Init(*this);
 }
 
-bool UIController::IsPointerOverUIObject() { return App::Current().GetEventSystem().IsPointerOverUI(); }
+bool UIController::IsPointerOverUIObject() {
+    return App::Current().GetEventSystem().IsPointerOverUI();
+}
 
 float UIController::GetPosOfContent(ScrollView& scroll, const RectTransform& rectToScrollTo) {
     const float h = scroll.viewport ? scroll.viewport->Size().y : 0.0f;
@@ -34,6 +40,29 @@ float UIController::GetPosOfContent(ScrollView& scroll, const RectTransform& rec
     }
     const float t = std::clamp((y - a) / ((-c - a) - a), 0.0f, 1.0f);
     return 1.0f - t;
+}
+
+std::string UIController::FormatTime(float timeLeft) {
+    // A span in whole milliseconds; a past (or unreadable) time shows as none left, and the top is
+    // far beyond any timer of the game.
+    constexpr double kMaxMilliseconds = 1e15;
+    const double ms =
+        std::isnan(timeLeft) ? 0.0 : std::clamp(std::round(timeLeft * 1000.0), 0.0, kMaxMilliseconds);
+    const auto total = static_cast<std::int64_t>(ms);
+    const std::int64_t totalSeconds = total / 1000;
+    const std::int64_t days = totalSeconds / 86400;
+    const std::int64_t hours = totalSeconds / 3600 % 24;
+    const std::int64_t minutes = totalSeconds / 60 % 60;
+    const std::int64_t seconds = totalSeconds % 60;
+    const double totalHours = ms / 3'600'000.0;
+    if (totalHours > 24) return hours > 0 ? fmt::format("{}d {}h", days, hours) : fmt::format("{}d", days);
+    if (totalHours >= 1) {
+        // Whole hours up to 24, so that exactly a day reads 24h.
+        const std::int64_t wholeHours = totalSeconds / 3600;
+        return minutes > 0 ? fmt::format("{}h {}m", wholeHours, minutes) : fmt::format("{}h", wholeHours);
+    }
+    if (minutes <= 0) return fmt::format("{}s ", seconds);
+    return seconds > 0 ? fmt::format("{}m {}s", minutes, seconds) : fmt::format("{}m", minutes);
 }
 
 }  // namespace nest

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "foundation/records/merge_type.h"
+
+namespace nest {
+
+/// What a task asks for: a count of pieces of one kind and level.
+struct TaskRequirement {
+    MergeType RequestedType = MergeType::None;
+    /// 0-based.
+    int RequestedLevel = 0;
+    int Count = 1;
+};
+
+}  // namespace nest

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace nest {
+
+class TaskListDb;
+
+/// The design record of the event-board event.
+// TODO(events): the room, the energy texts, the reward track and the offers.
+struct EventBoardData {
+    /// Reported to analytics in place of the main board's values.
+    std::string Name;
+    /// The event board's task lists.
+    const TaskListDb* TaskList = nullptr;
+};
+
+}  // namespace nest
