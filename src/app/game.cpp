@@ -1,7 +1,6 @@
 #include "app/game.h"
 
-#include <unistd.h>
-
+#include "app/content_check.h"
 #include "app/scenes/scene_list.h"
 #include "engine/core/scene.h"
 #include "services/services.h"
@@ -33,6 +32,7 @@ Game::Game(const GameOptions& options) : options_(options) {
     app.logToStderr = options.logToStderr;
     app_ = std::make_unique<App>(app);
     Services::Start({.serverDb = options.serverDb});
+    CheckContent(*app_);
     RegisterScenes(*app_);
     app_->GetScenes().Load(kLogoScene);
 }

@@ -16,6 +16,7 @@
 #include "foundation/startup/game_init.h"
 #include "foundation/startup/game_localizations.h"
 #include "foundation/startup/logo_manager.h"
+#include "online/notifications/mobile_notifications.h"
 
 namespace nest {
 
@@ -64,6 +65,7 @@ void BuildLogoScene(Scene& scene) {
     Object& startup = scene.CreateObject("GameInit");
     auto& localizations = startup.AddComponent<GameLocalizations>();
     startup.AddComponent<GameInit>().GameLocalizations = localizations;
+    scene.CreateObject("MobileNotifications").AddComponent<MobileNotifications>();
 
     Object& cameraObject = scene.CreateObject("Camera");
     cameraObject.AddComponent<Camera>().backgroundColor = kBackground;

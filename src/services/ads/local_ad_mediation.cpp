@@ -44,6 +44,7 @@ void LocalAdMediation::InitializeSdk() {
     if (sdkKey_.empty()) LogWarning("The ad service was started without its key");
     queue_.Later([this] {
         initialized_ = true;
+        variablesLoaded_ = true;  // the service brings its remote variables with its start
         OnSdkInitialized(AdSdkConfiguration{data_.consentDialogState, data_.countryCode});
     });
 }

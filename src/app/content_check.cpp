@@ -1,0 +1,17 @@
+#include "app/content_check.h"
+
+#include "engine/assets/assets.h"
+#include "engine/core/app.h"
+#include "engine/render/prop_library.h"
+#include "foundation/kit/theme.h"
+#include "online/ads/ad_rules.h"
+
+namespace nest {
+
+void CheckContent(App& app) {
+    Theme::Get(app);
+    AdRules::Get();
+    PropLibrary(app.GetAssets().ContentDir() / "props").LoadAll();
+}
+
+}  // namespace nest
