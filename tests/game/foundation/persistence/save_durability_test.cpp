@@ -49,15 +49,23 @@ TEST_F(SaveDurabilityTest, AKillWhileSavingAlwaysLeavesAWholeSave) {
     std::uniform_int_distribution<int> microseconds(0, 15000);
     int pieces = 0;
     for (int round = 0; round < 40; ++round) {
+        int firstSave[2];
+        ASSERT_EQ(::pipe(firstSave), 0);
         const pid_t child = fork();
         ASSERT_NE(child, -1);
         if (child == 0) {
-            // Saves as fast as it can, each one bigger, until it is killed.
-            for (;;) {
+            // Saves as fast as it can, each one bigger, until it is killed; says when the first is down,
+            // so that however slow the machine, every round saves at least once.
+            for (bool told = false;; told = true) {
                 Grow(PersistentData::Data());
                 PersistentData::Save(false, false);
+                if (!told) static_cast<void>(::write(firstSave[1], "s", 1));
             }
         }
+        char saved = 0;
+        ASSERT_EQ(::read(firstSave[0], &saved, 1), 1);
+        ::close(firstSave[0]);
+        ::close(firstSave[1]);
         std::this_thread::sleep_for(std::chrono::microseconds(microseconds(random)));
         ::kill(child, SIGKILL);
         int status = 0;
@@ -71,7 +79,7 @@ TEST_F(SaveDurabilityTest, AKillWhileSavingAlwaysLeavesAWholeSave) {
         pieces = read.Currency;
         PersistentData::Replace(std::move(read));  // the next child goes on from the last save
     }
-    EXPECT_GT(pieces, 40) << "the children hardly saved";
+    EXPECT_GE(pieces, 40) << "a round went by without a save";
     EXPECT_FALSE(HasLeftDamagedCopies());
 
     Restart();  // a start after the kills finds the same save
