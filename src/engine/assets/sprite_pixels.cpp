@@ -8,6 +8,7 @@
 #include <SDL_image.h>
 
 #include "engine/data/log.h"
+#include "engine/render/surface_bitmap.h"
 
 namespace nest {
 
@@ -78,18 +79,8 @@ Bitmap RasteriseSvg(const std::filesystem::path& path, glm::ivec2 size) {
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
     SDL_Surface* drawn = file ? IMG_LoadSizedSVG_RW(file, size.x, size.y) : nullptr;
     if (file) SDL_RWclose(file);
-    SDL_Surface* rgba = drawn ? SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-    SDL_FreeSurface(drawn);
-    if (!rgba) {
-        LogWarning("cannot draw {}: {}", path.string(), SDL_GetError());
-        return {};
-    }
-    Bitmap image(rgba->w, rgba->h);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&image.pixels[static_cast<std::size_t>(y) * rgba->w * 4],
-                    static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                    static_cast<std::size_t>(rgba->w) * 4);
-    SDL_FreeSurface(rgba);
+    Bitmap image = TakeSurface(drawn, path);
+    if (image.Empty()) return {};
     return FitBitmap(image, size);
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/data/log.h"
 
+#include "engine/render/surface_bitmap.h"
 #include "engine/render/texture.h"
 
 namespace nest {
@@ -61,19 +62,7 @@ Bitmap Bitmap::Load(const std::filesystem::path& path) {
         LogWarning("cannot read {}: {}", path.string(), IMG_GetError());
         return {};
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) {
-        LogWarning("cannot read {}: {}", path.string(), SDL_GetError());
-        return {};
-    }
-    Bitmap image(rgba->w, rgba->h);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&image.pixels[static_cast<std::size_t>(y) * rgba->w * 4],
-                    static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                    static_cast<std::size_t>(rgba->w) * 4);
-    SDL_FreeSurface(rgba);
-    return image;
+    return TakeSurface(loaded, path);
 }
 
 std::shared_ptr<Texture> Bitmap::ToTexture() const {

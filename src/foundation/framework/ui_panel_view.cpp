@@ -17,26 +17,23 @@ void UIPanelView::Show(float duration, float delay) {
     if (isVisible) return;
     isVisible = true;
     if (canvas) canvas->SetEnabled(true);
-    Handle<CanvasGroup> group = cg;
-    GetApp()
-        .GetTweens()
-        .To<float>([group] { return group ? group->alpha : 1.0f; },
-                   [group](float a) {
-                       if (group) group->alpha = a;
-                   },
-                   1.0f, duration)
-        .SetDelay(delay)
-        .SetTarget(*this)
-        .OnComplete([this] {
-            EnableInteraction();
-            OnPanelShow();
-        });
+    Fade(1.0f, duration, delay, [this] {
+        EnableInteraction();
+        OnPanelShow();
+    });
 }
 
 void UIPanelView::Hide(float duration, float delay) {
     if (!isVisible) return;
     isVisible = false;
     DisableInteraction();
+    Fade(0.0f, duration, delay, [this] {
+        if (canvas) canvas->SetEnabled(false);
+        OnPanelHide();
+    });
+}
+
+void UIPanelView::Fade(float alpha, float duration, float delay, std::function<void()> done) {
     Handle<CanvasGroup> group = cg;
     GetApp()
         .GetTweens()
@@ -44,13 +41,10 @@ void UIPanelView::Hide(float duration, float delay) {
                    [group](float a) {
                        if (group) group->alpha = a;
                    },
-                   0.0f, duration)
+                   alpha, duration)
         .SetDelay(delay)
         .SetTarget(*this)
-        .OnComplete([this] {
-            if (canvas) canvas->SetEnabled(false);
-            OnPanelHide();
-        });
+        .OnComplete(std::move(done));
 }
 
 void UIPanelView::DisableInteraction() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
@@ -28,6 +30,9 @@ protected:
     Handle<CanvasGroup> cg;
     Handle<Canvas> canvas;
     bool isVisible = false;
+
+private:
+    void Fade(float alpha, float duration, float delay, std::function<void()> done);
 };
 
 }  // namespace nest

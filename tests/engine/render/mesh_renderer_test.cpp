@@ -79,24 +79,14 @@ protected:
     }
 
     void BuildRoom(Scene& scene) {
+        // The floor, one wall and the lamp whose shadow the test looks for; the gallery shows a whole room.
         PropLibrary library(NEST_SOURCE_DATA_DIR "/props");
-        const PropPalette palette;
-        auto prop = [&](const char* name) {
-            return std::make_shared<const Mesh>(library.BuildProp(name, palette));
-        };
         const float mid = kRoom / 2 - kThick / 2;
         Place(scene, Slab({kRoom + kThick, 0.14f, kRoom + kThick}, "#d9a878"), {mid, -0.09f, mid});
         Place(scene, Planks(), {kRoom / 2, -0.01f, kRoom / 2});
-        Place(scene, Slab({kRoom + kThick, kWall, kThick}, "#f4d3c4"), {mid, kWall / 2, -kThick / 2});
         Place(scene, Slab({kThick, kWall, kRoom + kThick}, "#f7e2cf"), {-kThick / 2, kWall / 2, mid});
-        Place(scene, Slab({kRoom, 0.1f, 0.03f}, "#fff4ea"), {kRoom / 2, 0.05f, 0.015f});
-        Place(scene, Slab({0.03f, 0.1f, kRoom}, "#fff4ea"), {0.015f, 0.05f, kRoom / 2});
-        Place(scene, prop("cot"), {1.45f, 0, 0.5f}, 0, 0.5f);
-        Place(scene, prop("rug"), {2.0f, 0, 2.05f}, 30);
-        Place(scene, prop("armchair"), {2.45f, 0, 2.2f}, 28, 0.6f);
-        Place(scene, prop("floor_lamp"), kLampAt, 20, 0.5f);
-        Place(scene, prop("bookcase"), {0.2f, 0, 1.25f}, 90, 0.5f);
-        Place(scene, prop("potted_plant"), {2.78f, 0, 0.32f}, 0, 0.5f);
+        Place(scene, std::make_shared<const Mesh>(library.BuildProp("floor_lamp", PropPalette())), kLampAt,
+              20, 0.5f);
 
         Object& sun = scene.CreateObject("sun");
         light_ = &sun.AddComponent<Light>();
