@@ -2,6 +2,7 @@
 
 #include "tools/gallery/kit_page.h"
 #include "tools/gallery/room_page.h"
+#include "tools/gallery/screen_pages.h"
 
 namespace nest {
 
@@ -9,6 +10,11 @@ const std::vector<GalleryPage>& GalleryPages() {
     static const std::vector<GalleryPage> pages = {
         {"kit", BuildKitPage},
         {"room", BuildRoomPage, 0.5},
+        {"message", BuildMessagePage},
+        {"dialog", BuildDialogPage, 2.5},
+        {"network_error", BuildNetworkErrorPage},
+        {"update", BuildUpdatePage},
+        {"sync_account", BuildSyncAccountPage},
     };
     return pages;
 }
