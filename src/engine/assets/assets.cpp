@@ -112,7 +112,17 @@ void Assets::Index() const {
         if (distinct.size() == 1 && !sources_.contains(stem)) sources_[stem] = sources_[*distinct.begin()];
     }
 
-    if (const auto emoji = ReadJson(root / "emoji.json"); emoji && emoji->is_object()) {
+    // Emoji by name: emoji.json, and any `<group>.emoji.json` below it that a set of art keeps.
+    std::vector<std::filesystem::path> emojiFiles{root / "emoji.json"};
+    error.clear();
+    for (auto it = std::filesystem::recursive_directory_iterator(root, error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error))
+        if (it->is_regular_file() && it->path().filename().string().ends_with(".emoji.json"))
+            emojiFiles.push_back(it->path());
+    std::sort(emojiFiles.begin() + 1, emojiFiles.end());
+    for (const auto& file : emojiFiles) {
+        const auto emoji = ReadJson(file);
+        if (!emoji || !emoji->is_object()) continue;
         for (const auto& [name, value] : emoji->items()) {
             if (!value.is_string() || sources_.contains(name)) continue;
             const std::string text = value.get<std::string>();
