@@ -4,12 +4,20 @@
 #include <chrono>
 #include <sstream>
 
+#include "board/grid/background_tile.h"
+#include "board/grid/board.h"
+#include "board/grid/board_camera.h"
+#include "board/merge/piece_data.h"
+#include "board/pieces/board_piece.h"
+#include "economy/energy/energy_manager.h"
+#include "economy/wallets/currency_manager.h"
 #include "engine/core/app.h"
 #include "engine/core/scene.h"
 #include "engine/data/log.h"
 #include "engine/data/numbers.h"
 #include "engine/data/random.h"
 #include "engine/platform/platform.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/time/clock.h"
 #include "engine/time/date_time.h"
@@ -18,6 +26,8 @@
 #include "engine/ui/text.h"
 #include "foundation/framework/ui_controller.h"
 #include "foundation/framework/ui_view.h"
+#include "foundation/persistence/persistent_data.h"
+#include "foundation/scenes/build_indices.h"
 #include "foundation/scenes/scene_controller.h"
 #include "services/services.h"
 
@@ -122,13 +132,41 @@ void Driver::Drag(glm::vec2 from, glm::vec2 to) {
     Frame();
 }
 
+namespace {
+/// Where tile (x, y) shows on the window, through the board set's camera.
+std::optional<glm::vec2> LocateTile(App& app, int x, int y, std::string* error) {
+    const Board* board = Board::Registered();
+    const BackgroundTile* tile = board ? board->GetTile(x, y) : nullptr;
+    if (!board) {
+        *error = "there is no board in this scene";
+        return std::nullopt;
+    }
+    if (!tile) {
+        *error = "there is no tile " + std::to_string(x) + "," + std::to_string(y);
+        return std::nullopt;
+    }
+    const BoardCamera* fit = app.GetScenes().FindObjectOfType<BoardCamera>(true);
+    const Camera* camera = fit ? fit->GetComponent<Camera>() : nullptr;
+    if (!camera) {
+        *error = "the board has no camera";
+        return std::nullopt;
+    }
+    const glm::vec3 seen = camera->WorldToScreen(tile->GetTransform().Position());
+    return glm::vec2(seen.x, seen.y);
+}
+}  // namespace
+
 std::optional<glm::vec2> Driver::Locate(const std::string& target, std::string* error) {
     float x = 0, y = 0;
     char rest = 0;
     if (std::sscanf(target.c_str(), "%f,%f%c", &x, &y, &rest) == 2) return glm::vec2(x, y);
     if (target.rfind("tile:", 0) == 0) {
-        *error = "there is no board in this scene";
-        return std::nullopt;
+        int tx = 0, ty = 0;
+        if (std::sscanf(target.c_str() + 5, "%d,%d%c", &tx, &ty, &rest) != 2) {
+            *error = "a tile is tile:X,Y";
+            return std::nullopt;
+        }
+        return LocateTile(GetApp(), tx, ty, error);
     }
     auto targets = GetApp().GetEventSystem().ListTargets();
     for (const auto& t : targets)
@@ -140,6 +178,35 @@ std::optional<glm::vec2> Driver::Locate(const std::string& target, std::string* 
 }
 
 namespace {
+JsonValue BoardPieces() {
+    JsonValue pieces = JsonValue::MakeArray();
+    const Board* board = Board::Registered();
+    if (!board) return pieces;
+    static constexpr const char* kLocks[] = {"None",   "Web",        "Blocked", "Progress",
+                                             "Reward", "TimeLocked", "Bubble",  "Storage"};
+    for (const Handle<BoardPiece>& handle : board->AllPieces) {
+        const BoardPiece* piece = handle.Get();
+        // A sold piece waits hidden for its undo: the player no longer sees it.
+        if (!piece || !piece->Data || piece->IsHidden()) continue;
+        JsonValue item = JsonValue::MakeObject();
+        const BackgroundTile* tile = piece->MyTile.Get();
+        item.Set("x", tile ? tile->Row : -1);
+        item.Set("y", tile ? tile->Column : -1);
+        item.Set("type", MergeTypeName(piece->Data->Type));
+        item.Set("level", piece->Level);
+        const auto lock = static_cast<std::size_t>(piece->LockState);
+        item.Set("lock",
+                 lock < std::size(kLocks) ? JsonValue(kLocks[lock]) : JsonValue(static_cast<int>(lock)));
+        pieces.Push(std::move(item));
+    }
+    return pieces;
+}
+
+bool InGameScene(const Scene* scene) {
+    return scene && (scene->BuildIndex() == kMainScene || scene->BuildIndex() == kEventBoardScene) &&
+           PersistentData::IsLoaded();
+}
+
 JsonValue OpenSet(App& app) {
     const auto* controller = app.GetScenes().FindObjectOfType<SceneController>();
     if (!controller) return nullptr;
@@ -191,11 +258,18 @@ JsonValue Driver::Look() {
         targets.Push(std::move(item));
     }
     reply.Set("targets", std::move(targets));
-    reply.Set("board", JsonValue::MakeArray());
-    reply.Set("level_index", nullptr);
-    reply.Set("stars", nullptr);
-    reply.Set("gems", nullptr);
-    reply.Set("energy", nullptr);
+    reply.Set("board", BoardPieces());
+    if (InGameScene(scene)) {
+        reply.Set("level_index", PersistentData::Data().CurrentTaskListId);
+        reply.Set("stars", CurrencyManager::Currency());
+        reply.Set("gems", CurrencyManager::Gems());
+        reply.Set("energy", EnergyManager::Energy());
+    } else {
+        reply.Set("level_index", nullptr);
+        reply.Set("stars", nullptr);
+        reply.Set("gems", nullptr);
+        reply.Set("energy", nullptr);
+    }
     reply.Set("now", app.GetClock().UtcNow().ToIso());
     JsonValue errors = JsonValue::MakeArray();
     for (const auto& line : app.GetLog().ErrorLines()) errors.Push(line);

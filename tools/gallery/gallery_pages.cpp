@@ -1,5 +1,8 @@
 #include "tools/gallery/gallery_pages.h"
 
+#include "tools/gallery/board_screen_pages.h"
+#include "tools/gallery/chains_page.h"
+#include "tools/gallery/economy_pages.h"
 #include "tools/gallery/kit_page.h"
 #include "tools/gallery/room_page.h"
 #include "tools/gallery/screen_pages.h"
@@ -15,6 +18,39 @@ const std::vector<GalleryPage>& GalleryPages() {
         {"network_error", BuildNetworkErrorPage},
         {"update", BuildUpdatePage},
         {"sync_account", BuildSyncAccountPage},
+        {"board_screen", BuildBoardScreenPage, 4},
+        {"item_panel_generator", BuildItemPanelGeneratorPage, 4},
+        {"item_panel_bubble", BuildItemPanelBubblePage, 4},
+        {"item_panel_chest", BuildItemPanelChestPage, 4},
+        {"item_panel_sold", BuildItemPanelSoldPage, 4},
+        {"storage", BuildStoragePage, 4},
+        {"merge_info", BuildMergeInfoPage, 4},
+        {"chains_1", [](Scene& scene) { BuildChainsPage(scene, 0); }},
+        {"chains_2", [](Scene& scene) { BuildChainsPage(scene, 1); }},
+        {"chains_3", [](Scene& scene) { BuildChainsPage(scene, 2); }},
+        {"chains_4", [](Scene& scene) { BuildChainsPage(scene, 3); }},
+        {"chains_5", [](Scene& scene) { BuildChainsPage(scene, 4); }},
+        {"chains_6", [](Scene& scene) { BuildChainsPage(scene, 5); }},
+        {"chains_7", [](Scene& scene) { BuildChainsPage(scene, 6); }},
+        {"chains_8", [](Scene& scene) { BuildChainsPage(scene, 7); }},
+        {"chains_9", [](Scene& scene) { BuildChainsPage(scene, 8); }},
+        {"chains_10", [](Scene& scene) { BuildChainsPage(scene, 9); }},
+        {"chains_11", [](Scene& scene) { BuildChainsPage(scene, 10); }},
+        {"chains_12", [](Scene& scene) { BuildChainsPage(scene, 11); }},
+        {"chains_13", [](Scene& scene) { BuildChainsPage(scene, 12); }},
+        {"chains_14", [](Scene& scene) { BuildChainsPage(scene, 13); }},
+        {"chains_15", [](Scene& scene) { BuildChainsPage(scene, 14); }},
+        {"chains_16", [](Scene& scene) { BuildChainsPage(scene, 15); }},
+        {"top_bar", [](Scene& scene) { BuildTopBarPage(scene, false); }},
+        {"top_bar_infinite", [](Scene& scene) { BuildTopBarPage(scene, true); }},
+        {"energy_refill_first", [](Scene& scene) { BuildEnergyRefillPage(scene, true); }},
+        {"energy_refill", [](Scene& scene) { BuildEnergyRefillPage(scene, false); }},
+        {"gift", [](Scene& scene) { BuildGiftPage(scene, false); }},
+        {"gift_jackpot", [](Scene& scene) { BuildGiftPage(scene, true); }},
+        {"reward_stack_1", [](Scene& scene) { BuildRewardStackPage(scene, 1); }},
+        {"reward_stack_2", [](Scene& scene) { BuildRewardStackPage(scene, 2); }},
+        {"reward_stack_4", [](Scene& scene) { BuildRewardStackPage(scene, 4); }},
+        {"popup_text", BuildPopupTextPage, 0.6},
     };
     return pages;
 }

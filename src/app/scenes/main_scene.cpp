@@ -1,8 +1,18 @@
 #include "app/scenes/main_scene.h"
 
 #include "board/board_screen/ui_view_board_layout.h"
+#include "board/feeding/gen_item_refill_layout.h"
+#include "board/grid/board_effects_layout.h"
+#include "board/grid/board_layout.h"
+#include "board/merge/merge_piece_controller.h"
+#include "board/storage/storage_controller.h"
+#include "economy/energy_refill/ui_view_energy_refill_layout.h"
+#include "economy/gifts/gift_controller.h"
+#include "economy/gifts/gift_controller_layout.h"
+#include "economy/rewards/reward_controller.h"
 #include "economy/tasks/task_controller.h"
-#include "economy/top_bar/ui_view_top.h"
+#include "economy/tasks/task_list_db.h"
+#include "economy/top_bar/ui_view_top_layout.h"
 #include "engine/assets/assets.h"
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
@@ -29,7 +39,6 @@ namespace nest {
 namespace {
 constexpr glm::vec4 kHomeBackground{0.99f, 0.89f, 0.76f, 1.0f};
 constexpr glm::vec4 kBoardBackground{0.66f, 0.85f, 0.55f, 1.0f};
-constexpr int kTopBarSortOrder = 30;
 constexpr int kSpinnerSortOrder = 90;
 
 template <class SetType>
@@ -61,6 +70,16 @@ void BuildMainScene(Scene& scene) {
     tasks.AddComponent<TaskController>();
     tasks.AddComponent<ABData>();
 
+    // The catalogue, storage and energy limit, the reward stack and gifts, then the board fill.
+    scene.CreateObject("MergePieceController").AddComponent<MergePieceController>();
+    // [catalogue]
+    // [storage]
+    auto& storage = scene.CreateObject("StorageController").AddComponent<StorageController>();
+    // [rewards]
+    tasks.GetComponent<ABData>()->MainGroupData.TaskList = &TaskListDb::Main(scene.GetApp());
+    scene.CreateObject("RewardController").AddComponent<RewardController>();
+    auto& gifts = scene.CreateObject("GiftController").AddComponent<GiftController>();
+
     Camera* homeCamera = nullptr;
     Camera* boardCamera = nullptr;
     auto& home = AddSet<HomeSet>(scene, "HomeSet", homeCamera);
@@ -68,8 +87,12 @@ void BuildMainScene(Scene& scene) {
     homeCamera->backgroundColor = kHomeBackground;
     auto& board = AddSet<BoardSet>(scene, "BoardSet", boardCamera);
     boardCamera->backgroundColor = kBoardBackground;
+    // [board world]
+    BuildBoard(scene, *boardCamera, homeCamera);
 
     auto& pool = scene.CreateObject("ObjectPool").AddComponent<ObjectPooler>();
+    AddBoardKindPools(pool);
+    AddBoardEffectPools(pool);
     auto& scenes = scene.CreateObject("SceneController").AddComponent<SceneController>();
     scenes.HomeSet = home;
     scenes.BoardSet = board;
@@ -82,7 +105,13 @@ void BuildMainScene(Scene& scene) {
     Object& ui = scene.CreateObject("UI");
     BuildUIViewHome(ui);
     BuildUIViewBoard(ui);
-    AddScreenCanvas(ui, "UIViewTop", kTopBarSortOrder, true).GetObject().AddComponent<UIViewTop>();
+    // [board screens]
+    BuildBoardPopups(ui);
+    BuildStorageDropTarget(ui, storage, *boardCamera);
+    BuildUIViewTop(ui);
+    // [economy screens]
+    BuildUIViewEnergyRefill(ui);
+    BuildGiftPanel(ui, gifts);
     BuildUIViewDialog(ui);
     BuildUIViewMessage(ui);
     AddScreenCanvas(ui, "UIViewLoadingSpinner", kSpinnerSortOrder)
@@ -91,6 +120,8 @@ void BuildMainScene(Scene& scene) {
     auto& uiPool = ui.CreateChild("UIPool").AddComponent<ObjectPooler>();
     auto& controller = ui.AddComponent<UIController>();
     controller.UIPool = uiPool;
+    // [ui pools]
+    AddTopBarPools(uiPool, ui);
 
     BuildLoadingUI(scene);
 }

@@ -1,26 +1,88 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "economy/tasks/task_data.h"
 #include "engine/core/event.h"
+#include "engine/core/handle.h"
 #include "foundation/framework/singleton.h"
+#include "foundation/records/task_progress.h"
 
 namespace nest {
 
+class BoardPiece;
 class TaskListDb;
-struct TaskData;
+struct TaskList;
+struct TaskSaveData;
+
+/// The board pieces that currently meet one requirement of an open task.
+struct TaskItemTracking {
+    bool Completed = false;
+    /// In the order they were matched; may hold more than wanted.
+    std::vector<Handle<BoardPiece>> Items;
+    TaskRequirement Req;
+};
+
+/// The run-time progress of one open task: which pieces meet each of its requirements.
+struct TaskTracking {
+    bool TaskCompleted = false;
+    std::string Id;
+    std::vector<TaskItemTracking> ItemTracking;
+};
 
 /// The open tasks of the board in play and what they ask for.
-// TODO(economy): task lists, saves, tracking and completion.
+// TODO(economy): completion, unlocking, the daily, bonus and seasonal tasks and the cards.
 class TaskController : public Singleton<TaskController> {
 public:
+    using TaskCompletedDelegate = Event<const TaskData&>;
+    using TaskUnlockedDelegate = Event<const TaskData*>;
+
     /// Raised for every completed task, once its card has gone.
-    Event<const TaskData&> OnTaskCompleted;
+    TaskCompletedDelegate OnTaskCompleted;
+    /// Raised with a task that opened, or with null when a list other than the first starts.
+    TaskUnlockedDelegate OnTaskUnlocked;
     /// The task lists played: the main game's or the event board's (the A/B settings choose).
     const TaskListDb* TaskLists = nullptr;
 
     /// After a scene change: drops the open trackings and has the task lists chosen again.
     void Reset();
+
+    /// Starts list `listId`: its tasks replace the saved ones (open when they wait for nothing), and
+    /// the save is written.
+    void AddTasks(int listId);
+    /// Rebuilds the trackings of the open tasks from the saves; pieces report themselves afterwards.
+    void SetupTaskTracking();
+    /// Updates every open tracking with `piece` (added to or leaving the board); true when an open
+    /// task wants it. A hidden piece (pending sale) or a busy one (merging) counts as leaving.
+    bool CheckTaskItems(BoardPiece& piece, bool added);
+
+    std::shared_ptr<TaskSaveData> CreateTaskSave(const TaskData& task) const;
+    std::shared_ptr<TaskSaveData> GetTaskSave(const std::string& id) const;
+    void AddTaskTracking(const std::string& id);
+    const TaskList* GetTaskList(int id) const;
+    /// The last task of list `list` with this id; null when there is none.
+    const TaskData* GetTask(int list, const std::string& id) const;
+    TaskTracking* GetTaskTracking(const std::string& id);
+    TaskTracking* GetTaskTracking(int position);
+    int GetTaskTrackingCount() const { return static_cast<int>(taskTracking_.size()); }
     /// The number of open main tasks.
-    int TrackedTasks() const { return 0; }
+    int TrackedTasks() const { return GetTaskTrackingCount(); }
+    /// The saved progress; `Complete`, with an error line, when the task has no record.
+    TaskProgress GetTaskProgress(const std::string& id) const;
+    static void CheckIfTaskComplete(TaskTracking& tracker);
+    /// Updates one tracking; returns `hasItem`, or true when the piece matched.
+    static bool CheckTaskTracking(TaskTracking& tracker, BoardPiece& piece, bool added, bool hasItem);
+
+protected:
+    void Initialize() override;
+
+private:
+    /// The current list by position, as saves and trackings take it; null when out of range.
+    const TaskList* CurrentList() const;
+
+    std::vector<TaskTracking> taskTracking_;
 };
 
 }  // namespace nest

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/data/record.h"
 #include "foundation/records/merge_type.h"
 
 namespace nest {
@@ -10,6 +11,8 @@ struct TaskRequirement {
     /// 0-based.
     int RequestedLevel = 0;
     int Count = 1;
+
+    NEST_RECORD(RequestedType, RequestedLevel, Count)
 };
 
 }  // namespace nest

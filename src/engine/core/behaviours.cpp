@@ -41,6 +41,7 @@ void Behaviours::Enable(Component& c) {
     if (c.Destroyed() || c.enableNotified_ || !c.awoken_ || !c.enabled_ || !c.object_->ActiveInHierarchy())
         return;
     c.enableNotified_ = true;
+    if (!c.started_) c.GetApp().GetBehaviours().startsPending_ = true;
     Guarded("OnEnable", [&] { c.OnEnable(); });
 }
 
@@ -70,6 +71,9 @@ void Behaviours::EndConstruction() {
 }
 
 void Behaviours::StartPending() {
+    if (!startsPending_) return;
+    // Whatever is enabled during these starts waits for the next frame, as before.
+    startsPending_ = false;
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = components_[i];

@@ -35,6 +35,8 @@ private:
     std::vector<Component*> components_;
     std::vector<Component*> waitingForAwake_;
     int constructing_ = 0;
+    /// Something was enabled and has not started: only then does `StartPending` look through all.
+    bool startsPending_ = false;
 };
 
 }  // namespace nest

@@ -7,7 +7,22 @@
 
 namespace nest {
 
+namespace {
+struct AwokenCanvases {
+    std::vector<Canvas*> list;
+};
+}  // namespace
+
+std::vector<Canvas*> Canvas::Awoken(App& app) {
+    return app.Static<AwokenCanvases>().list;
+}
+
+void Canvas::OnDestroy() {
+    std::erase(GetApp().Static<AwokenCanvases>().list, this);
+}
+
 void Canvas::Awake() {
+    GetApp().Static<AwokenCanvases>().list.push_back(this);
     auto* rect = GetComponent<RectTransform>();
     if (!rect) rect = &GetObject().AddComponent<RectTransform>();
     if (ParentCanvas()) return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
@@ -39,8 +41,13 @@ public:
     bool LayoutDirty() const { return RootCanvas().layoutDirty_; }
     void SetLayoutDirty(bool dirty) { RootCanvas().layoutDirty_ = dirty; }
 
+    /// The canvases that have woken and are not destroyed, of every scene, in waking order: the
+    /// frame's layout pass looks at these rather than at every object.
+    static std::vector<Canvas*> Awoken(App& app);
+
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     float scale_ = 1.0f;

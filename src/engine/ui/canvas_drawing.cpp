@@ -12,8 +12,11 @@ namespace nest {
 
 void LayoutCanvases(App& app) {
     const glm::vec2 screen = app.ScreenSize();
-    for (Canvas* canvas : CanvasLayers::All(app)) {
-        if (canvas->ParentCanvas() || !canvas->GetObject().ActiveInHierarchy()) continue;
+    // A closed screen (its canvas disabled) is laid out when it opens: the pass before drawing
+    // comes after every update of the frame.
+    for (Canvas* canvas : Canvas::Awoken(app)) {
+        if (!canvas->Enabled() || canvas->ParentCanvas() || !canvas->GetObject().ActiveInHierarchy())
+            continue;
         auto* root = canvas->GetComponent<RectTransform>();
         if (!root) continue;
         canvas->FitScreen(screen);

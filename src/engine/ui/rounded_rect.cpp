@@ -45,7 +45,9 @@ void RoundedRect::DrawShape(const UiDrawContext& ctx, glm::vec4 rect, float radi
     slice.rect = rect;
     slice.border = glm::vec4(radius);
     slice.texture = disc.texture;
-    slice.uvBorder = glm::vec4(0.5f);
+    slice.uv = disc.uv;
+    const glm::vec2 half = glm::vec2(disc.uv.z - disc.uv.x, disc.uv.w - disc.uv.y) * 0.5f;
+    slice.uvBorder = {half.x, half.y, half.x, half.y};
     slice.Draw(ctx, style);
 }
 

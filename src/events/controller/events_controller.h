@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/core/app.h"
+#include "events/controller/game_events.h"
 #include "events/saves/event_save.h"
 
 namespace nest {
@@ -16,6 +18,16 @@ public:
     static EventSave& EventSaveData();
     /// Puts `save` in place of the event's save (an event ended, or began afresh); does not write it.
     static void SetEventSaveData(std::shared_ptr<EventSave> save);
+    /// The live event kind now running.
+    // TODO(events): set by the scheduler when an event activates and ends.
+    static GameEvents CurrentEvent() { return S().currentEvent; }
+    static void SetCurrentEvent(GameEvents event) { S().currentEvent = event; }
+
+private:
+    struct State {
+        GameEvents currentEvent = GameEvents::None;
+    };
+    static State& S() { return App::Current().Static<State>(); }
 };
 
 }  // namespace nest

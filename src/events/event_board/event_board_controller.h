@@ -11,6 +11,10 @@ class EventBoardController : public Singleton<EventBoardController> {
 public:
     /// The running event board's design record.
     nest::EventBoardData EventBoardData;
+
+    /// Stamps a new energy flash sale a day ahead and shows its offer.
+    // TODO(events): the sale's stamp and offer.
+    void GiveEnergyFlashSale() {}
 };
 
 }  // namespace nest

@@ -13,6 +13,9 @@ struct EventBoardData {
     std::string Name;
     /// The event board's task lists.
     const TaskListDb* TaskList = nullptr;
+    /// Localization keys of the energy-full notification.
+    std::string EnergyFullTitle = "ENERGY_FULL";
+    std::string EnergyFullDesc = "TIME_TO_START_MERGING";
 };
 
 }  // namespace nest

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "economy/rewards/owed_reward_data.h"
 #include "engine/data/record.h"
 #include "foundation/records/energy_save_data.h"
 #include "foundation/records/save_piece_data.h"
@@ -25,9 +26,11 @@ struct EventBoardSaveData {
     int EnergyPurchases = 0;
     int EmptySpaceRVWatched = 0;
     bool FasterEnergyRefill = false;
+    /// Grants and gifts earned on the event board and not yet paid.
+    OwedRewardData Owed;
 
     NEST_RECORD(Currency, Energy, SavePieceData, TaskSaves, PurchasedUpgrades, EnergyData, EnergyPurchases,
-                EmptySpaceRVWatched, FasterEnergyRefill)
+                EmptySpaceRVWatched, FasterEnergyRefill, NEST_OMIT_EMPTY(Owed))
 };
 
 }  // namespace nest

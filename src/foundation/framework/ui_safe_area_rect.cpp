@@ -35,6 +35,8 @@ void UISafeAreaRect::Format() {
         if (top) topInset = canvas.x * kTopInsetOfWidth;  // the canvas width, as on the devices measured
         if (bottom) bottomInset = canvas.y * offset;
     }
+    topInset_ = topInset;
+    bottomInset_ = bottomInset;
     if (!selfRect) return;
     selfRect->SetAnchors({0, 0}, {1, 1});
     selfRect->sizeDelta = {0, -(topInset + bottomInset)};

@@ -20,6 +20,9 @@ public:
     float offset = 0.035f;  // the bottom inset, as a fraction of the canvas height
 
     void Format();
+    /// The top and bottom insets of the last `Format`, in canvas units.
+    float TopInset() const { return topInset_; }
+    float BottomInset() const { return bottomInset_; }
     /// The banner shows only on screens at least this tall for their width.
     static bool CanShowAds();
     static float LastScreenSize();
@@ -31,6 +34,8 @@ protected:
 private:
     Handle<RectTransform> canvasRect;
     Handle<RectTransform> selfRect;
+    float topInset_ = 0.0f;
+    float bottomInset_ = 0.0f;
 };
 
 }  // namespace nest

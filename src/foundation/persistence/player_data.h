@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/rewards/owed_reward_data.h"
 #include "engine/data/record.h"
 #include "foundation/records/daily_task_data.h"
 #include "foundation/records/energy_save_data.h"
@@ -100,6 +101,8 @@ struct PlayerData {
     int _missionRewardGroup = 0;
     int _milestonesClaimed = 0;
     std::string DailyMissionTimestamp;
+    /// Grants and gifts earned on the main board and not yet paid.
+    OwedRewardData Owed;
 
     NEST_RECORD(Currency, Gems, Energy, energyLimit, CurrentTaskListId, TaskSaves, DailyTaskSave,
                 DailyTaskProgress, DailyTaskTimestamp, BonusTaskSave, SavePieceData, vacationGoalPrereqsList,
@@ -110,7 +113,7 @@ struct PlayerData {
                 EnergyPurchases, TrustFund, TrustFundMega, FlipTokens, Timestamp, EventsStarted, _mergeItems,
                 _generateItems, _spendEnergy, _spendStars, _completeTasks, _watchRVs, _useBooster,
                 _mergeLevels, _ageTier, _dailyMissionGroup, _missionRewardGroup, _milestonesClaimed,
-                DailyMissionTimestamp)
+                DailyMissionTimestamp, NEST_OMIT_EMPTY(Owed))
 
     /// Drops the empty entries that a hand-edited or foreign save may hold (`null` in a list of
     /// pieces, tasks or tutorial saves), so that their users never meet a null pointer. The number

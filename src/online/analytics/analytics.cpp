@@ -99,7 +99,9 @@ int CurrentTaskListId() {
 }
 
 std::string ItemName(MergeType type, int level) {
-    const PieceData& data = MergePieceController::Instance().GetPieceData(type);
+    const PieceData* found = MergePieceController::Instance().GetPieceData(type);
+    if (!found) throw std::out_of_range(fmt::format("{} has no catalogue entry", MergeTypeName(type)));
+    const PieceData& data = *found;
     if (level < 0 || level >= static_cast<int>(data.Info.size()))
         throw std::out_of_range(fmt::format("{} has no level {}", MergeTypeName(type), level));
     return data.Info[static_cast<std::size_t>(level)].Name;

@@ -26,9 +26,9 @@ BannerStrip& BannerStrip::Create(Object& parent) {
 
     Object& bar = root.CreateChild("AdBanner");
     auto& rect = bar.AddComponent<RectTransform>();
-    rect.SetAnchors({0, 0}, {1, 0});
+    rect.SetAnchors({0, 0}, {1, kHeightShare});
     rect.pivot = {0.5f, 0};
-    rect.sizeDelta = {0, kHeight};
+    rect.sizeDelta = {0, 0};
     auto& background = Shape(bar, kWhite, 0);
     strip.background_ = Handle<RoundedRect>(&background);
     Object& edge = bar.CreateChild("Edge");
@@ -39,13 +39,13 @@ BannerStrip& BannerStrip::Create(Object& parent) {
     Shape(edge, kEdge, 0).raycastTarget = false;
     bar.AddComponent<Button>().OnClick.Add(strip, [&strip] { strip.OnClicked(); });
 
-    Object& badge = Place(bar, "AdBadge", {0, 0.5f}, {80, 0}, {110, 60});
-    Shape(badge, kCocoa, 30).raycastTarget = false;
-    Label(Place(badge, "Text", {0.5f, 0.5f}, {0, 0}, {100, 50}), "AD", 34, kWhite);
+    Object& badge = Place(bar, "AdBadge", {0, 0.5f}, {80, 0}, {100, 50});
+    Shape(badge, kCocoa, 25).raycastTarget = false;
+    Label(Place(badge, "Text", {0.5f, 0.5f}, {0, 0}, {90, 44}), "AD", 32, kWhite);
 
     Object& line = bar.CreateChild("Line");
-    line.AddComponent<RectTransform>().Stretch({160, 20, 40, 20});
-    auto& text = Label(line, "", 44);
+    line.AddComponent<RectTransform>().Stretch({150, 6, 30, 6});
+    auto& text = Label(line, "", 36);
     text.wrap = false;
     strip.line_ = Handle<Text>(&text);
 

@@ -16,8 +16,9 @@ class Text;
 class BannerStrip : public Component {
 public:
     static constexpr int kSortOrder = 31000;
-    /// Canvas units of a 1080-wide screen.
-    static constexpr float kHeight = 170.0f;
+    /// The strip's share of the screen's height: the bottom inset that the game keeps clear for it
+    /// while a banner may show.
+    static constexpr float kHeightShare = 0.035f;
 
     /// Builds the hidden strip on a new object under `parent`.
     static BannerStrip& Create(Object& parent);

@@ -13,6 +13,7 @@
 #include "economy/levels/level_controller.h"
 #include "economy/tasks/task_controller.h"
 #include "economy/tasks/task_data.h"
+#include "economy/tasks/task_list_db.h"
 #include "engine/core/object.h"
 #include "engine/data/preferences.h"
 #include "engine/ui/canvas.h"
@@ -109,11 +110,13 @@ protected:
     void SetUp() override {
         OnlineTest::SetUp();
         PersistentData::Data().CurrentTaskListId = 1;
+        // A returning player's save, so that the board does not start a new game at list 0.
+        PersistentData::Data().TaskSaves.push_back(std::make_shared<TaskSaveData>());
         StartAds();
         LoadScene(2, [](Scene& scene) {
             Object& tasks = scene.CreateObject("Tasks");
             tasks.AddComponent<TaskController>();
-            tasks.AddComponent<ABData>();
+            tasks.AddComponent<ABData>().MainGroupData.TaskList = &TaskListDb::Main(scene.GetApp());
             Object& home = scene.CreateObject("Home screen");
             home.AddComponent<Canvas>();
             home.AddComponent<UIViewHome>();

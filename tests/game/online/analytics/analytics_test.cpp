@@ -38,15 +38,19 @@ protected:
 
     /// Names the levels of a kind, as the design data does.
     static void Catalogue(MergeType type, std::vector<std::string> names) {
-        auto& data = const_cast<PieceData&>(MergePieceController::Instance().GetPieceData(type));
+        auto& data = const_cast<PieceData&>(*MergePieceController::Instance().GetPieceData(type));
         data.MaxLevel = static_cast<int>(names.size()) - 1;
         data.Info.clear();
-        for (auto& name : names) data.Info.push_back({std::move(name)});
+        for (auto& name : names) {
+            PieceInfo info;
+            info.Name = std::move(name);
+            data.Info.push_back(std::move(info));
+        }
     }
     CumulativeCounts& Counters() { return PersistentData::CumulativeCount(); }
     BoardPiece* MakePiece(MergeType type, int level) {
         BoardPiece& piece = GetApp().GetScenes().Current()->CreateObject("Piece").AddComponent<BoardPiece>();
-        piece.Data = &MergePieceController::Instance().GetPieceData(type);
+        piece.Data = MergePieceController::Instance().GetPieceData(type);
         piece.Level = level;
         return &piece;
     }
@@ -311,8 +315,8 @@ TEST_F(AnalyticsFacadeTest, SkippedAndBrokenEventsNeverReachTheCaller) {
     Analytics::DDNA_LogEvent_itemadded(MergeType::CoolerItem, 0, "Debug");
     Analytics::DDNA_LogEvent_abcohort("");
     EXPECT_TRUE(EventNames("product").empty());
-    // A kind the catalogue does not hold: the event is dropped, play goes on.
-    EXPECT_NO_THROW(Analytics::DDNA_LogEvent_itemadded(MergeType::BoxItem, 0, "Task"));
+    // A level the catalogue does not hold: the event is dropped, play goes on.
+    EXPECT_NO_THROW(Analytics::DDNA_LogEvent_itemadded(MergeType::CoolerGen, 7, "Task"));
     EXPECT_TRUE(Events("product", "item_added").empty());
 }
 

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "economy/gifts/gift_data.h"
+#include "engine/data/record.h"
+#include "foundation/records/merge_type.h"
+
+namespace nest {
+
+/// A grant of coins, gems or energy that has been earned and is not yet in its wallet.
+struct OwedGrant {
+    int Id = 0;
+    MergeType Wallet = MergeType::Coins;
+    int Amount = 0;
+    std::string Source;
+    std::string Detail;
+
+    NEST_RECORD(Id, Wallet, Amount, Source, Detail)
+};
+
+/// A gift waiting in the gift panel, with the source its wallet grants report.
+struct OwedGift {
+    std::string Source;
+    GiftData Gift;
+
+    NEST_RECORD(Source, Gift)
+};
+
+/// What one save owes the player; saved beside the wallets and left out of the file when empty.
+struct OwedRewardData {
+    std::vector<OwedGrant> Grants;
+    /// The gift panel's whole queue, first gift first.
+    std::vector<OwedGift> Gifts;
+
+    bool empty() const { return Grants.empty() && Gifts.empty(); }
+
+    NEST_RECORD(NEST_OMIT_EMPTY(Grants), NEST_OMIT_EMPTY(Gifts))
+};
+
+}  // namespace nest
