@@ -15,10 +15,14 @@ namespace {
 TEST(MonkeyTest, RandomPlayLogsNoError) {
     char pattern[] = "/tmp/nest-monkey-XXXXXX";
     const std::filesystem::path dir = mkdtemp(pattern);
+    // One round from wherever start-up has got to, one from the board, where most targets are.
     for (std::uint64_t seed : {3u, 11u}) {
         Driver driver(Driver::Options{.dataDir = dir / std::to_string(seed), .seed = seed});
-        ASSERT_TRUE(*driver.Execute("wait 8").Find("ok")->GetBool());
-        const JsonValue reply = driver.Execute("monkey 150");
+        ASSERT_TRUE(*driver.Execute(seed == 3u ? "wait 8" : "wait 12").Find("ok")->GetBool());
+        if (seed == 11u) {
+            ASSERT_TRUE(*driver.Execute("tap ToBoardButton").Find("ok")->GetBool());
+        }
+        const JsonValue reply = driver.Execute(seed == 3u ? "monkey 150" : "monkey 300");
         EXPECT_TRUE(*reply.Find("ok")->GetBool()) << reply.Dump();
         for (const auto& line : driver.GetApp().GetLog().ErrorLines())
             ADD_FAILURE() << "seed " << seed << ": " << line;

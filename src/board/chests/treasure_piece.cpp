@@ -5,6 +5,7 @@
 #include "board/chests/treasure_data.h"
 #include "board/grid/background_tile.h"
 #include "board/grid/board.h"
+#include "board/grid/board_layout.h"
 #include "board/merge/merge_piece_controller.h"
 #include "board/merge/piece_data.h"
 #include "economy/energy/energy_manager.h"
@@ -73,7 +74,13 @@ void TreasurePiece::OnShow() {
         MergePieceController::Instance().SetTreasureUnlock(this);
         SetupTimer();
     }
-    if (HasBeenUsed() && ItemIcon) ItemIcon->SetSprite(Info().TreasureOpenSprite);
+    if (HasBeenUsed()) ShowOpenPicture();
+}
+
+void TreasurePiece::ShowOpenPicture() {
+    if (!ItemIcon) return;
+    ItemIcon->SetSprite(Info().TreasureOpenSprite);
+    ItemIcon->sortingOrder = PieceIconOrder(ItemIcon->sprite);
 }
 
 void TreasurePiece::LoadTreasureData() {
@@ -187,7 +194,7 @@ void TreasurePiece::Use() {
     Board& board = Board::Instance();
     board.SpawnPiece(entry.Type, entry.Level, entry.Locked, *MyTile, nullptr, -1, "", true);
     if (TreasureDataToUse->Mode == ProductionMode::Energy) EnergyManager::Use(1);
-    if (ItemIcon) ItemIcon->SetSprite(Info().TreasureOpenSprite);
+    ShowOpenPicture();
     --record.Uses;
     SaveManager::Save(false, false);
     if (record.Uses <= 0) {

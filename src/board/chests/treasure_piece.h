@@ -52,6 +52,8 @@ protected:
     void Update() override;
 
 private:
+    /// The picture of a chest that has given something, in its own atlas page's draw order.
+    void ShowOpenPicture();
     void LoadTreasureData();
     void SetupTimer();
     void ApplyIdleDisplay();

@@ -2,17 +2,18 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "board/merge/catalogue.h"
 #include "board/merge/merge_piece_controller.h"
 #include "engine/assets/assets.h"
 #include "engine/core/app.h"
 #include "engine/data/random.h"
+#include "foundation/design/design_file.h"
 
 namespace nest {
+
+using design_file::Fail;
 
 namespace {
 
@@ -31,10 +32,6 @@ constexpr MergeType kLateChains[] = {MergeType::CleanerItem, MergeType::FitnessI
 struct LoadedFeedTable {
     std::optional<GeneratorRefillItemData> table;
 };
-
-[[noreturn]] void Fail(std::string_view path, std::string_view field, std::string_view reason) {
-    throw RecordError(fmt::format("{}: {}: {}", path, field, reason));
-}
 
 MergeType MainGenerator(MergeType chain) {
     const PieceData* data = Catalogue::Find(chain);
@@ -101,25 +98,13 @@ GeneratorRefillItemData& GeneratorRefillItemData::Get() {
     LoadedFeedTable& loaded = App::Current().Static<LoadedFeedTable>();
     if (!loaded.table) {
         const std::filesystem::path file = App::Current().GetAssets().ContentDir() / kPath;
-        std::ifstream in(file, std::ios::binary);
-        if (!in) Fail(file.string(), "(file)", "cannot be read");
-        std::ostringstream text;
-        text << in.rdbuf();
-        loaded.table = Parse(text.str(), file.string());
+        loaded.table = Parse(design_file::ReadText(file), file.string());
     }
     return *loaded.table;
 }
 
 GeneratorRefillItemData GeneratorRefillItemData::Parse(std::string_view text, std::string_view path) {
-    ReadResult<GeneratorRefillItemData> read = ReadJson<GeneratorRefillItemData>(text);
-    if (read.parseError) Fail(path, "(file)", read.parseError->ToString());
-    if (!read.warnings.empty()) {
-        const std::string& first = read.warnings.front();
-        const std::size_t colon = first.find(": ");
-        if (colon == std::string::npos) Fail(path, "(file)", first);
-        Fail(path, first.substr(0, colon), first.substr(colon + 2));
-    }
-    const GeneratorRefillItemData& table = read.value;
+    GeneratorRefillItemData table = design_file::Read<GeneratorRefillItemData>(text, path);
     Catalogue::Load();
     for (int g = 0; g < kGroups; ++g) {
         const std::string name = fmt::format("Task{}", g + 1);

@@ -7,8 +7,8 @@
 namespace nest {
 
 namespace {
-/// The bottom-right corner, clear of the clock.
-constexpr glm::vec2 kEnergyOffset{0.32f, -0.32f};
+/// The top-left corner, clear of the clock and of the task check.
+constexpr glm::vec2 kEnergyOffset{-0.32f, 0.32f};
 constexpr float kEnergySize = 0.34f;
 }  // namespace
 

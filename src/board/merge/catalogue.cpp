@@ -3,20 +3,21 @@
 #include <fmt/format.h>
 
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
-#include <sstream>
 
 #include "board/chests/treasure_data.h"
 #include "board/generators/generator_data.h"
 #include "engine/assets/assets.h"
 #include "engine/core/app.h"
 #include "engine/data/record.h"
+#include "foundation/design/design_file.h"
 
 namespace nest {
+
+using design_file::Fail;
 
 namespace {
 
@@ -173,29 +174,13 @@ constexpr const char* kTutorialOpenAtOnce = "tut_1";
 constexpr const char* kTutorialFirstTimed = "tut_2";
 constexpr const char* kDefaultChestTable = "0";
 
-[[noreturn]] void Fail(const std::string& path, std::string_view field, std::string_view reason) {
-    throw RecordError(fmt::format("{}: {}: {}", path, field, reason));
-}
-
 bool IsKnownKind(MergeType type) {
     return MergeTypeName(type) != std::to_string(static_cast<int>(type));
 }
 
 template <class T>
 T ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) Fail(path, "(file)", "cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    ReadResult<T> read = ReadJson<T>(text.str());
-    if (read.parseError) Fail(path, "(file)", read.parseError->ToString());
-    if (!read.warnings.empty()) {
-        const std::string& first = read.warnings.front();
-        const std::size_t colon = first.find(": ");
-        if (colon == std::string::npos) Fail(path, "(file)", first);
-        Fail(path, first.substr(0, colon), first.substr(colon + 2));
-    }
-    return std::move(read.value);
+    return design_file::Read<T>(design_file::ReadText(path), path);
 }
 
 /// Joins and checks the four files; `S()` is filled only when all of them are right.
@@ -545,62 +530,15 @@ private:
     }
 
     void CheckCoverage(const State& state) const {
-        const MergeType all[] = {
-            MergeType::CoolerItem,
-            MergeType::BoxItem,
-            MergeType::StrollerItem,
-            MergeType::PresentItem,
-            MergeType::CleanerItem,
-            MergeType::FitnessItem,
-            MergeType::SeasonalItem,
-            MergeType::KeyItem,
-            MergeType::PizzaItem,
-            MergeType::TrashItem,
-            MergeType::TrapItem,
-            MergeType::ScienceItem,
-            MergeType::MedicineItem,
-            MergeType::CoolerItemRare,
-            MergeType::BoxItemRare,
-            MergeType::StrollerItemRare,
-            MergeType::PresentItemRare,
-            MergeType::CleanerItemRare,
-            MergeType::FitnessItemRare,
-            MergeType::ScienceItemRare,
-            MergeType::DuplicateItemBooster,
-            MergeType::GeneratorRefillBooster,
-            MergeType::SplitBooster,
-            MergeType::CoolerGen,
-            MergeType::BoxGen,
-            MergeType::StrollerGen,
-            MergeType::PresentGen,
-            MergeType::CleanerGen,
-            MergeType::TokenGen,
-            MergeType::FitnessGen,
-            MergeType::HouseGen,
-            MergeType::KeyGen,
-            MergeType::TrashGen,
-            MergeType::ScienceGen,
-            MergeType::SeasonalGen,
-            MergeType::TreasureTutorial,
-            MergeType::TreasureWoodenChest,
-            MergeType::TreasureFancy,
-            MergeType::TreasureJar,
-            MergeType::TreasureEvent,
-            MergeType::TreasureHA,
-            MergeType::Coins,
-            MergeType::Gems,
-            MergeType::Energy,
-            MergeType::EventToken,
-        };
-        for (MergeType type : all)
-            if (!state.pieces.contains(type))
+        for (MergeType type : AllMergeTypes())
+            if (type != MergeType::None && !state.pieces.contains(type))
                 Fail(piecesPath_, "Pieces", MergeTypeName(type) + " has no entry");
         for (const auto& [type, top] : kTopLevels)
             if (state.pieces.at(type).MaxLevel != top)
                 Fail(piecesPath_, "Pieces",
                      fmt::format("{} must end at level {}, ends at {}", MergeTypeName(type), top,
                                  state.pieces.at(type).MaxLevel));
-        for (MergeType type : all)
+        for (MergeType type : AllMergeTypes())
             if (IsBooster(type) && state.pieces.at(type).MaxLevel != 5)
                 Fail(piecesPath_, "Pieces", MergeTypeName(type) + " must have levels 0 to 5");
     }

@@ -39,56 +39,6 @@ constexpr float kHintScale = 1.35f;
 constexpr float kHintSeconds = 0.75f;
 constexpr const char* kRVBubbleTag = "RV";
 
-// Every kind, in declared order: each gets an entry in the collection.
-constexpr MergeType kAllKinds[] = {
-    MergeType::CoolerItem,
-    MergeType::BoxItem,
-    MergeType::StrollerItem,
-    MergeType::PresentItem,
-    MergeType::CleanerItem,
-    MergeType::FitnessItem,
-    MergeType::SeasonalItem,
-    MergeType::KeyItem,
-    MergeType::PizzaItem,
-    MergeType::TrashItem,
-    MergeType::TrapItem,
-    MergeType::ScienceItem,
-    MergeType::MedicineItem,
-    MergeType::CoolerItemRare,
-    MergeType::BoxItemRare,
-    MergeType::StrollerItemRare,
-    MergeType::PresentItemRare,
-    MergeType::CleanerItemRare,
-    MergeType::FitnessItemRare,
-    MergeType::ScienceItemRare,
-    MergeType::DuplicateItemBooster,
-    MergeType::GeneratorRefillBooster,
-    MergeType::SplitBooster,
-    MergeType::CoolerGen,
-    MergeType::BoxGen,
-    MergeType::StrollerGen,
-    MergeType::PresentGen,
-    MergeType::CleanerGen,
-    MergeType::TokenGen,
-    MergeType::FitnessGen,
-    MergeType::HouseGen,
-    MergeType::KeyGen,
-    MergeType::TrashGen,
-    MergeType::ScienceGen,
-    MergeType::SeasonalGen,
-    MergeType::TreasureTutorial,
-    MergeType::TreasureWoodenChest,
-    MergeType::TreasureFancy,
-    MergeType::TreasureJar,
-    MergeType::TreasureEvent,
-    MergeType::TreasureHA,
-    MergeType::Coins,
-    MergeType::Gems,
-    MergeType::Energy,
-    MergeType::EventToken,
-    MergeType::None,
-};
-
 MergeLevelsDictionary& MergeLevels() {
     return PersistentData::Data().MergeLevels;
 }
@@ -146,7 +96,7 @@ void MergePieceController::Start() {
 
 void MergePieceController::SetupMergeLevels() {
     MergeLevelsDictionary& levels = MergeLevels();
-    for (MergeType type : kAllKinds)
+    for (MergeType type : AllMergeTypes())
         if (!levels.Contains(type)) levels.Set(type, MergeLevelData{});
 }
 

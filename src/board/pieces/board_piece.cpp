@@ -600,23 +600,22 @@ Routine<> BoardPiece::ScanForPieces() {
 }
 
 void BoardPiece::OnEndDrag() {
-    DragCheckRoutine.Stop();
-    AnimMgr::Animate(GetObject(), AnimMgr::Anim::Scale, false, 1.0f, 0.1f);
-    Board& board = Board::Instance();
-    board.ToggleMergeGlow(false, glm::vec3(0.0f));
-    board.ToggleSpecialGlow(false, glm::vec3(0.0f));
-    if (UIViewStorage* storage = UIViewStorage::Instance()) storage->ToggleAddGlow(false);
+    EndDragDisplay();
     CheckTiles();
 }
 
 void BoardPiece::CancelDrag() {
+    EndDragDisplay();
+    ReturnToSpot();
+}
+
+void BoardPiece::EndDragDisplay() {
     DragCheckRoutine.Stop();
     AnimMgr::Animate(GetObject(), AnimMgr::Anim::Scale, false, 1.0f, 0.1f);
     Board& board = Board::Instance();
     board.ToggleMergeGlow(false, glm::vec3(0.0f));
     board.ToggleSpecialGlow(false, glm::vec3(0.0f));
     if (UIViewStorage* storage = UIViewStorage::Instance()) storage->ToggleAddGlow(false);
-    ReturnToSpot();
 }
 
 void BoardPiece::CheckTiles() {

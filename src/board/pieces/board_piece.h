@@ -161,6 +161,8 @@ private:
     void RetireTimer();
     /// Puts a drag that could not finish back on its tile.
     void CancelDrag();
+    /// Ends the scan and the drag's highlights.
+    void EndDragDisplay();
 
     /// A timer stopped from inside its own raise is kept here until the next one is made.
     std::unique_ptr<nest::TimeTracker> retiredTimer_;

@@ -78,7 +78,7 @@ void BuildGiftPanel(Object& uiRoot, GiftController& controller) {
                                            .icon = "economy/to_board",
                                            .size = {kToBoardSize, kToBoardSize},
                                            .round = true});
-    toBoard.root->SetName("ToBoardButton");
+    toBoard.root->SetName("GiftToBoardButton");
     toBoard.rect->anchorMin = toBoard.rect->anchorMax = {1, 0};
     toBoard.rect->anchoredPosition = {-kToBoardSize * 0.5f - 10, kCollectSize.y * 0.5f + 30};
 

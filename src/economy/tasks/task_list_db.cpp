@@ -1,10 +1,7 @@
 #include "economy/tasks/task_list_db.h"
 
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <set>
-#include <stdexcept>
 #include <utility>
 
 #include <fmt/format.h>
@@ -12,14 +9,14 @@
 #include "economy/tasks/task_data.h"
 #include "engine/assets/assets.h"
 #include "engine/core/app.h"
+#include "foundation/design/design_file.h"
 
 namespace nest {
 
 namespace {
 
-[[noreturn]] void Fail(const std::filesystem::path& path, const std::string& field,
-                       const std::string& reason) {
-    throw std::runtime_error(fmt::format("{}: {}: {}", path.string(), field, reason));
+void Fail(const std::filesystem::path& path, std::string_view field, std::string_view reason) {
+    design_file::Fail(path.string(), field, reason);
 }
 
 void Check(const TaskListDb& db, const std::filesystem::path& path) {
@@ -70,14 +67,9 @@ const TaskList* TaskListDb::GetTaskList(int id) const {
 }
 
 TaskListDb TaskListDb::Load(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) Fail(path, "", "cannot be read");
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    ReadResult<TaskListDb> result = ReadJson<TaskListDb>(text);
-    if (result.parseError) Fail(path, "", "is not JSON");
-    if (!result.warnings.empty()) Fail(path, "", result.warnings.front());
-    Check(result.value, path);
-    return std::move(result.value);
+    TaskListDb db = design_file::Read<TaskListDb>(design_file::ReadText(path), path.string());
+    Check(db, path);
+    return db;
 }
 
 const TaskListDb& TaskListDb::Main(App& app) {

@@ -57,7 +57,17 @@ constexpr std::array<std::pair<MergeType, std::string_view>, 46> kNames{{
     {MergeType::None, "None"},
 }};
 
+constexpr std::array<MergeType, 46> kAll = [] {
+    std::array<MergeType, 46> all{};
+    for (std::size_t i = 0; i < kNames.size(); ++i) all[i] = kNames[i].first;
+    return all;
+}();
+
 }  // namespace
+
+const std::array<MergeType, 46>& AllMergeTypes() {
+    return kAll;
+}
 
 std::string MergeTypeName(MergeType type) {
     for (const auto& [value, name] : kNames)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 namespace nest {
@@ -69,6 +70,9 @@ inline bool IsChest(MergeType type) {
 inline bool IsCollectable(MergeType type) {
     return static_cast<int>(type) >= 1000;
 }
+
+/// Every kind, `None` last, in declared order.
+const std::array<MergeType, 46>& AllMergeTypes();
 
 /// The enumerator's name ("CoolerGen"), as analytics reports it; the number as text for a value
 /// that has no name (a save from a newer build).

@@ -2,23 +2,19 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/assets/assets.h"
 #include "engine/core/app.h"
+#include "foundation/design/design_file.h"
 
 namespace nest {
+
+using design_file::Fail;
 
 namespace {
 
 struct LoadedRules {
     std::optional<AdRules> rules;
 };
-
-[[noreturn]] void Fail(std::string_view path, std::string_view field, std::string_view reason) {
-    throw RecordError(fmt::format("{}: {}: {}", path, field, reason));
-}
 
 void CheckAtLeast(std::string_view path, std::string_view field, double value, double least) {
     if (value < least) Fail(path, field, fmt::format("must be {} or more, is {}", least, value));
@@ -36,25 +32,13 @@ const AdRules& AdRules::Get() {
     LoadedRules& loaded = App::Current().Static<LoadedRules>();
     if (!loaded.rules) {
         const std::filesystem::path file = App::Current().GetAssets().ContentDir() / kPath;
-        std::ifstream in(file, std::ios::binary);
-        if (!in) Fail(file.string(), "(file)", "cannot be read");
-        std::ostringstream text;
-        text << in.rdbuf();
-        loaded.rules = Parse(text.str(), file.string());
+        loaded.rules = Parse(design_file::ReadText(file), file.string());
     }
     return *loaded.rules;
 }
 
 AdRules AdRules::Parse(std::string_view text, std::string_view path) {
-    ReadResult<AdRules> read = ReadJson<AdRules>(text);
-    if (read.parseError) Fail(path, "(file)", read.parseError->ToString());
-    if (!read.warnings.empty()) {
-        const std::string& first = read.warnings.front();
-        const std::size_t colon = first.find(": ");
-        if (colon == std::string::npos) Fail(path, "(file)", first);
-        Fail(path, first.substr(0, colon), first.substr(colon + 2));
-    }
-    const AdRules& rules = read.value;
+    AdRules rules = design_file::Read<AdRules>(text, path);
     CheckAtLeast(path, "InterAdDelay", rules.InterAdDelay, 0);
     CheckAtLeast(path, "InterMinLevel", rules.InterMinLevel, 0);
     if (rules.RewardedCooldownShare < 0 || rules.RewardedCooldownShare > 1)
