@@ -1,5 +1,7 @@
 #include "foundation/audio/sound_controller.h"
 
+#include "board/grid/board.h"
+#include "board/pieces/board_piece.h"
 #include "engine/audio/audio.h"
 #include "engine/core/app.h"
 #include "engine/data/log.h"
@@ -15,9 +17,15 @@ PlayerData* Settings() {
 }  // namespace
 
 void SoundController::Init() {
-    // TODO(board): play GeneratorEmpty, GeneratorSpawn (at the piece's level) and SpeedupButtonTapped on
-    // the board's empty-tapped, spawn and sped-up events, and UpgradePurchased on
-    // UpgradeController::OnUpgradePurchased (home), once those exist.
+    if (Board* board = Board::Registered()) {
+        board->OnEmptyGeneratorTapped.Add(*this,
+                                          [this](GeneratorPiece&) { PlaySound(SoundType::GeneratorEmpty); });
+        board->OnSpawnPiece.Add(
+            *this, [this](BoardPiece& piece) { PlaySound(SoundType::GeneratorSpawn, piece.Level); });
+        board->OnEmptyGeneratorSpedUp.Add(
+            *this, [this](GeneratorPiece&) { PlaySound(SoundType::SpeedupButtonTapped); });
+    }
+    // TODO(home): play UpgradePurchased on UpgradeController::OnUpgradePurchased once it exists.
     MuteMusic(MusicIsMuted());
     MuteSFX(SFXIsMuted());
     PlayMusic();

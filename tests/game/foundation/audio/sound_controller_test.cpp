@@ -4,9 +4,13 @@
 #include <set>
 
 #include "app_test.h"
+#include "board/generators/generator_piece.h"
+#include "board/grid/board.h"
+#include "board/pieces/board_piece.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/pcm.h"
 #include "engine/core/object.h"
+#include "engine/core/scene.h"
 #include "foundation/audio/sound_controller.h"
 #include "foundation/persistence/persistent_data.h"
 
@@ -65,6 +69,22 @@ TEST_F(SoundControllerTest, OnlyAMergeIsPitchedByLevel) {
         sound.PlaySound(c.type, c.level);
         EXPECT_FLOAT_EQ(sound.SfxPitch(), c.pitch) << static_cast<int>(c.type) << " " << c.level;
     }
+}
+
+TEST_F(SoundControllerTest, TheBoardsSpawnsAndEmptyGeneratorsAreHeard) {
+    Scene& scene = *GetApp().GetScenes().Current();
+    Board& board = scene.CreateObject("Board").AddComponent<Board>();
+    SoundController& sound = Make();
+    BoardPiece& piece = scene.CreateObject("Piece").AddComponent<BoardPiece>();
+    piece.Level = 3;
+    board.OnSpawnPiece(piece);
+    EXPECT_EQ(sound.LastEffect(), SoundClipName(SoundType::GeneratorSpawn));
+    EXPECT_FLOAT_EQ(sound.SfxPitch(), 1.0f);
+    GeneratorPiece& generator = scene.CreateObject("Generator").AddComponent<GeneratorPiece>();
+    board.OnEmptyGeneratorTapped(generator);
+    EXPECT_EQ(sound.LastEffect(), SoundClipName(SoundType::GeneratorEmpty));
+    board.OnEmptyGeneratorSpedUp(generator);
+    EXPECT_EQ(sound.LastEffect(), SoundClipName(SoundType::SpeedupButtonTapped));
 }
 
 TEST_F(SoundControllerTest, WithEffectsOffPlayingIsSilentAndTurningThemOnReplaysNothing) {
