@@ -4,6 +4,7 @@
 #include "tools/gallery/chains_page.h"
 #include "tools/gallery/economy_pages.h"
 #include "tools/gallery/kit_page.h"
+#include "tools/gallery/props_page.h"
 #include "tools/gallery/room_page.h"
 #include "tools/gallery/screen_pages.h"
 
@@ -13,6 +14,11 @@ const std::vector<GalleryPage>& GalleryPages() {
     static const std::vector<GalleryPage> pages = {
         {"kit", BuildKitPage},
         {"room", BuildRoomPage, 0.5},
+        {"props_1", [](Scene& scene) { BuildPropsPage(scene, 0); }, 0.5},
+        {"props_2", [](Scene& scene) { BuildPropsPage(scene, 1); }, 0.5},
+        {"props_3", [](Scene& scene) { BuildPropsPage(scene, 2); }, 0.5},
+        {"props_4", [](Scene& scene) { BuildPropsPage(scene, 3); }, 0.5},
+        {"props_5", [](Scene& scene) { BuildPropsPage(scene, 4); }, 0.5},
         {"message", BuildMessagePage},
         {"dialog", BuildDialogPage, 2.5},
         {"network_error", BuildNetworkErrorPage},

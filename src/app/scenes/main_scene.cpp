@@ -10,6 +10,7 @@
 #include "economy/gifts/gift_controller.h"
 #include "economy/gifts/gift_controller_layout.h"
 #include "economy/rewards/reward_controller.h"
+#include "economy/task_cards/board_task_view_layout.h"
 #include "economy/tasks/task_controller.h"
 #include "economy/tasks/task_list_db.h"
 #include "economy/top_bar/ui_view_top_layout.h"
@@ -121,6 +122,7 @@ void BuildMainScene(Scene& scene) {
     auto& controller = ui.AddComponent<UIController>();
     controller.UIPool = uiPool;
     // [ui pools]
+    AddTaskCardPool(uiPool, ui);
     AddTopBarPools(uiPool, ui);
 
     BuildLoadingUI(scene);

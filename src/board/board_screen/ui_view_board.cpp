@@ -3,6 +3,7 @@
 #include "board/info_panel/item_info_panel.h"
 #include "board/merge/merge_piece_controller.h"
 #include "board/storage/ui_view_storage.h"
+#include "economy/task_cards/board_task_view.h"
 #include "economy/top_bar/move_to_ui.h"
 #include "economy/top_bar/popup_text.h"
 #include "economy/wallets/currency_manager.h"
@@ -100,10 +101,12 @@ void UIViewBoard::ToggleUIForGenerator(bool toggle) {
 
 void UIViewBoard::DisableAllTasks() {
     tasksEnabled_ = false;
+    if (BoardTaskView) BoardTaskView->DisableAllRequests();
 }
 
 void UIViewBoard::EnableAllTasks() {
     tasksEnabled_ = true;
+    if (BoardTaskView) BoardTaskView->EnableAllRequests();
 }
 
 void UIViewBoard::DisableInfoPanel() {

@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include "economy/task_cards/board_task_view.h"
 #include "engine/core/handle.h"
 #include "foundation/framework/ui_view.h"
 #include "foundation/kit/kit_button.h"
@@ -22,8 +23,8 @@ class UISafeAreaRect;
 /// buttons, the way back home with its badge, the shop button and the board's floating messages.
 class UIViewBoard : public UIView<UIViewBoard> {
 public:
-    /// The band where the task cards go; empty until the cards exist.
-    Handle<RectTransform> BoardTaskView;
+    /// The row of task cards.
+    Handle<nest::BoardTaskView> BoardTaskView;
     Handle<nest::ItemInfoPanel> ItemInfoPanel;
     /// Back to the home set.
     Handle<Button> ToHomeButton;
@@ -56,7 +57,7 @@ public:
     /// A flying-reward icon from the UI pool, placed at this screen's position; null without a pool.
     MoveToUI* CreateMoveToUI();
     nest::ItemInfoPanel* GetItemInfoPanel() const { return ItemInfoPanel.Get(); }
-    RectTransform* GetBoardTaskView() const { return BoardTaskView.Get(); }
+    nest::BoardTaskView* GetBoardTaskView() const { return BoardTaskView.Get(); }
     /// The home button's canvas position (tutorial pointer).
     glm::vec3 GetHomeButtonPos() const;
 
@@ -65,7 +66,6 @@ public:
     void EnableUI();
     /// `DisableUI`, then with `toggle` the item panel takes input again.
     void ToggleUIForGenerator(bool toggle);
-    // TODO(economy): the task cards' own gating once the card row exists.
     void DisableAllTasks();
     void EnableAllTasks();
     void DisableInfoPanel();
@@ -74,7 +74,7 @@ public:
     void EnableMetaButton();
     void DisableStorageButton();
     void EnableStorageButton();
-    /// Whether the task cards take input (they are not built yet; the state is kept for them).
+    /// Whether the task cards take input.
     bool TasksEnabled() const { return tasksEnabled_; }
 
 protected:

@@ -14,6 +14,7 @@
 #include "board/storage/storage_tile.h"
 #include "board/storage/ui_view_storage.h"
 #include "economy/rewards/reward_ui_layout.h"
+#include "economy/task_cards/board_task_view_layout.h"
 #include "engine/core/app.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -369,9 +370,10 @@ UIViewBoard& BuildUIViewBoard(Object& uiRoot) {
         if (UIViewShop* view = UIViewShop::Instance())
             view->OpenShop(UIViewShop::OpenType::store, "BoardView", "");
     });
-    // TODO(economy): the task cards and the bonus-task card go here.
+    // TODO(economy): the bonus-task card goes at its place once it exists.
     RectTransform& tasks = AddStretchedChild(
         strip, "BoardTaskView", {kMargin * 2 + kStripButtonSize.x, 0, kMargin * 2 + kStripButtonSize.x, 0});
+    BoardTaskView& taskView = BuildBoardTaskView(tasks);
     RectTransform& bonus = Corner(strip, "BonusTaskUI", {1, 0.5f}, {-(kMargin * 2 + kStripButtonSize.x), 0},
                                   {kStripButtonSize.x, kStripButtonSize.y});
 
@@ -394,7 +396,7 @@ UIViewBoard& BuildUIViewBoard(Object& uiRoot) {
         IconButton(storageRect, "StorageButton", kStorageIcon, "", {kSideColumnWidth, kStorageButtonHeight});
 
     auto& view = canvas.GetObject().AddComponent<UIViewBoard>();
-    view.BoardTaskView = Handle<RectTransform>(&tasks);
+    view.BoardTaskView = Handle<BoardTaskView>(&taskView);
     view.ItemInfoPanel = Handle<ItemInfoPanel>(&panel);
     view.ToHomeButton = home.button;
     view.ToHomeGroup = Handle<CanvasGroup>(&homeGroup);

@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "economy/energy/energy_manager.h"
+#include "economy/rewards/reward_controller.h"
 #include "economy/wallets/currency_manager.h"
 #include "engine/data/log.h"
 #include "events/controller/events_controller.h"
 #include "foundation/persistence/persistent_data.h"
 #include "foundation/persistence/save_manager.h"
+#include "foundation/records/save_piece_data.h"
 
 namespace nest {
 
@@ -24,7 +26,15 @@ int HighestSavedId() {
     for (const OwedGrant& grant : PersistentData::Data().Owed.Grants) highest = std::max(highest, grant.Id);
     for (const OwedGrant& grant : EventsController::EventSaveData().EventBoardData.Owed.Grants)
         highest = std::max(highest, grant.Id);
+    for (const OwedPiece& piece : PersistentData::Data().Owed.Pieces) highest = std::max(highest, piece.Id);
+    for (const OwedPiece& piece : EventsController::EventSaveData().EventBoardData.Owed.Pieces)
+        highest = std::max(highest, piece.Id);
     return highest;
+}
+
+std::vector<OwedPiece>::iterator FindPiece(std::vector<OwedPiece>& pieces, int id) {
+    return std::find_if(pieces.begin(), pieces.end(),
+                        [id](const OwedPiece& piece) { return piece.Id == id; });
 }
 
 }  // namespace
@@ -45,15 +55,44 @@ int OwedRewards::Owe(MergeType wallet, int amount, const std::string& source, co
     return state.lastId;
 }
 
+int OwedRewards::OwePiece(MergeType type, int level, const std::string& tag, const std::string& source) {
+    State& state = S();
+    state.lastId = std::max(state.lastId, HighestSavedId()) + 1;
+    Data().Pieces.push_back({state.lastId, type, level, tag, source});
+    return state.lastId;
+}
+
 bool OwedRewards::IsOwed(int id) {
     auto& grants = Data().Grants;
-    return Find(grants, id) != grants.end();
+    return Find(grants, id) != grants.end() || FindPiece(Data().Pieces, id) != Data().Pieces.end();
+}
+
+void OwedRewards::PayPiece(int id, bool stackNow) {
+    auto& pieces = Data().Pieces;
+    const auto found = FindPiece(pieces, id);
+    if (found == pieces.end()) return;
+    const OwedPiece piece = *found;
+    // Dropped before the grant, whose own write then carries both.
+    pieces.erase(found);
+    if (stackNow) {
+        RewardController::Instance().GiveReward(piece.Type, piece.Level, piece.Tag, piece.Source);
+        return;
+    }
+    auto record = std::make_shared<SavePieceData>();
+    record->Type = piece.Type;
+    record->Level = piece.Level;
+    record->Locked = LockState::Reward;
+    record->Tag = piece.Tag;
+    SaveManager::AddPieceSaveData(record, true);
 }
 
 void OwedRewards::Pay(int id) {
     auto& grants = Data().Grants;
     const auto found = Find(grants, id);
-    if (found == grants.end()) return;
+    if (found == grants.end()) {
+        PayPiece(id, true);
+        return;
+    }
     const OwedGrant grant = *found;
     // Dropped before the grant, whose own write then carries both.
     grants.erase(found);
@@ -76,6 +115,9 @@ void OwedRewards::PayOutstanding() {
     std::vector<int> ids;
     for (const OwedGrant& grant : Data().Grants) ids.push_back(grant.Id);
     for (int id : ids) Pay(id);
+    ids.clear();
+    for (const OwedPiece& piece : Data().Pieces) ids.push_back(piece.Id);
+    for (int id : ids) PayPiece(id, false);
 }
 
 }  // namespace nest

@@ -18,10 +18,14 @@ public:
     /// Records a coming grant of `Coins`, `Gems` or `Energy` (anything else is an error and gives 0)
     /// without writing: call it before the write that saves the grant's cause. Returns its id.
     static int Owe(MergeType wallet, int amount, const std::string& source, const std::string& detail);
-    /// Grants it through its wallet and drops it in the same write; unknown or paid ids do nothing.
+    /// Records a coming piece for the reward stack, without writing, like `Owe`. Returns its id.
+    static int OwePiece(MergeType type, int level, const std::string& tag, const std::string& source);
+    /// Grants it through its wallet (a piece: onto the reward stack) and drops it in the same write;
+    /// unknown or paid ids do nothing.
     static void Pay(int id);
     static bool IsOwed(int id);
-    /// Pays everything still owed in the save of the board in play (its scene has started).
+    /// Pays everything still owed in the save of the board in play (its scene has started, its board
+    /// not yet filled: owed pieces become stacked records of the save, which the fill stacks).
     static void PayOutstanding();
 
     /// The owed record of the board in play: the event board's while it is played, else the main
@@ -29,6 +33,9 @@ public:
     static OwedRewardData& Data();
 
 private:
+    /// `stackNow`: onto the reward stack in play; else into the save for the coming fill.
+    static void PayPiece(int id, bool stackNow);
+
     struct State {
         int lastId = 0;
     };

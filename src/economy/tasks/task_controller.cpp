@@ -2,20 +2,43 @@
 
 #include <algorithm>
 
+#include "board/grid/board.h"
+#include "board/merge/merge_piece_controller.h"
 #include "board/merge/piece_data.h"
 #include "board/pieces/board_piece.h"
+#include "economy/rewards/owed_rewards.h"
+#include "economy/task_cards/board_task_view.h"
 #include "economy/tasks/task_list_db.h"
 #include "engine/data/log.h"
+#include "events/controller/events_controller.h"
 #include "foundation/audio/sound_controller.h"
+#include "foundation/persistence/persistent_data.h"
 #include "foundation/persistence/save_manager.h"
 #include "foundation/records/task_save_data.h"
+#include "foundation/scenes/scene_controller.h"
 #include "online/ab/ab_data.h"
+#include "online/analytics/analytics.h"
 
 namespace nest {
 
 namespace {
 void Play(SoundType sound) {
     if (SoundController* sounds = SoundController::Registered()) sounds->PlaySound(sound, 0);
+}
+
+/// The kind of task analytics hear of: "main", or on the event board the live event's name.
+std::string TaskType() {
+    if (!SaveManager::IsEventBoard()) return "main";
+    switch (EventsController::CurrentEvent()) {
+        case GameEvents::Flip:
+            return "Flip";
+        case GameEvents::HomeAlone:
+            return "HomeAlone";
+        case GameEvents::SeasonalEvent:
+            return "SeasonalEvent";
+        default:
+            return "None";
+    }
 }
 }  // namespace
 
@@ -110,7 +133,7 @@ TaskTracking* TaskController::GetTaskTracking(const std::string& id) {
 
 TaskTracking* TaskController::GetTaskTracking(int position) {
     if (position < 0 || position >= GetTaskTrackingCount()) return nullptr;
-    return &taskTracking_[static_cast<std::size_t>(position)];
+    return &*std::next(taskTracking_.begin(), position);
 }
 
 TaskProgress TaskController::GetTaskProgress(const std::string& id) const {
@@ -146,10 +169,108 @@ bool TaskController::CheckTaskTracking(TaskTracking& tracker, BoardPiece& piece,
 }
 
 bool TaskController::CheckTaskItems(BoardPiece& piece, bool added) {
-    // TODO(economy): the daily, bonus and seasonal trackings come first, and the cards refresh after.
     bool hasItem = false;
+    for (std::optional<TaskTracking>* side : {&DailyTaskTracking, &BonusTaskTracking, &SeasonalTaskTracking})
+        if (*side) hasItem = CheckTaskTracking(**side, piece, added, hasItem);
     for (TaskTracking& tracking : taskTracking_) hasItem = CheckTaskTracking(tracking, piece, added, hasItem);
+    if (BoardTaskView* view = BoardTaskView::Registered()) view->Refresh();
     return hasItem;
+}
+
+bool TaskController::CheckTaskStatus(const std::string& taskId, TaskProgress progress) const {
+    const std::shared_ptr<TaskSaveData> record = GetTaskSave(taskId);
+    return record && record->Progress == progress;
+}
+
+void TaskController::CheckBoardForItems() {
+    Board* board = Board::Registered();
+    if (!board) return;
+    // A check can change the board's list (a piece that finishes leaving): walk a copy.
+    const std::vector<Handle<BoardPiece>> pieces = board->AllPieces;
+    for (const Handle<BoardPiece>& piece : pieces)
+        if (piece) piece->CheckIfTaskPiece(true);
+}
+
+int TaskController::CompleteTask(TaskTracking& tracking, const TaskData& data) {
+    const std::shared_ptr<TaskSaveData> record = GetTaskSave(tracking.Id);
+    if (!record) {
+        LogError("Should not be null");
+        return 0;
+    }
+    record->Progress = TaskProgress::Complete;
+    // The tracking leaves the open list; the consumption below walks this copy.
+    const TaskTracking done = tracking;
+    std::erase_if(taskTracking_, [&](const TaskTracking& open) { return &open == &tracking; });
+
+    // Owed in the very write that saves the completion, so that leaving now loses nothing.
+    const int coins = data.CurrencyReward > 0
+                          ? OwedRewards::Owe(MergeType::Coins, data.CurrencyReward, "task", data.Id)
+                          : 0;
+    std::vector<int> pieces;
+    for (const TaskReward& reward : data.Rewards)
+        pieces.push_back(OwedRewards::OwePiece(reward.RewardType, reward.RewardLevel, reward.Tag, "Task"));
+    UnlockPreqTasks();
+
+    for (const TaskItemTracking& item : done.ItemTracking) {
+        int removed = 0;
+        for (const Handle<BoardPiece>& held : item.Items) {
+            if (!held) continue;
+            if (removed < item.Req.Count) {
+                ++removed;
+                held->Remove();
+            } else {
+                held->CheckIfTaskPiece(true);
+            }
+        }
+    }
+    StartRoutine(DelayReward(std::move(pieces)));
+    if (Board* board = Board::Registered()) board->ClearCurrentSelected();
+    if (MergePieceController* merge = MergePieceController::Registered()) merge->InactivityCheck();
+    StartRoutine(TaskTransition(Handle<TaskController>(this), data));
+    auto& counts = PersistentData::CumulativeCount();
+    PersistentData::IncrementCumulativeCounts(counts.Tasks, PersistentData::CUMULITIVE_SAVE_TASKS, 1);
+    Analytics::DDNA_LogEvent_taskcomplete(data, counts.Tasks, TaskType());
+    return coins;
+}
+
+void TaskController::UnlockPreqTasks() {
+    auto& records = SaveManager::GetTaskSaves();
+    for (std::size_t i = 0; i < records.size();) {
+        const std::shared_ptr<TaskSaveData> record = records[i];
+        if (record->Progress != TaskProgress::NotAvailable) {
+            ++i;
+            continue;
+        }
+        const TaskData* task = GetTask(SaveManager::GetTaskId(), record->TaskId);
+        if (!task) {
+            SaveManager::RemoveTaskSave(*record, false);
+            continue;
+        }
+        ++i;
+        const bool ready =
+            std::all_of(task->PreReqsToUnlock.begin(), task->PreReqsToUnlock.end(),
+                        [&](const std::string& id) { return GetTaskProgress(id) == TaskProgress::Complete; });
+        if (!ready) continue;
+        record->Progress = TaskProgress::Available;
+        AddTaskTracking(record->TaskId);
+        CheckBoardForItems();
+        Analytics::DDNA_LogEvent_taskunlock(*task);
+        OnTaskUnlocked(task);
+    }
+    SaveManager::Save(false, false);
+}
+
+Routine<> TaskController::DelayReward(std::vector<int> owedPieces) {
+    co_await Seconds(kRewardDelay);
+    // The stack shows the last reward on top.
+    for (int id : owedPieces) OwedRewards::Pay(id);
+}
+
+Routine<> TaskController::TaskTransition(Handle<TaskController> self, TaskData data) {
+    const SceneController* scenes = SceneController::Registered();
+    const bool onBoard = scenes && scenes->CurrentGameScene == GameScenes::Board;
+    co_await Seconds(onBoard ? kBoardTransition : kOtherTransition);
+    if (self) self->OnTaskCompleted(data);
 }
 
 }  // namespace nest

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "economy/tasks/task_data.h"
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
+#include "engine/core/routine.h"
 #include "foundation/framework/singleton.h"
 #include "foundation/records/task_progress.h"
 
@@ -32,8 +35,10 @@ struct TaskTracking {
     std::vector<TaskItemTracking> ItemTracking;
 };
 
-/// The open tasks of the board in play and what they ask for.
-// TODO(economy): completion, unlocking, the daily, bonus and seasonal tasks and the cards.
+/// The open tasks of the board in play and what they ask for; completes them and opens those that
+/// waited for them.
+// TODO(economy): the daily and bonus tasks' data, set-up and completion.
+// TODO(events): the seasonal task's data, set-up and completion.
 class TaskController : public Singleton<TaskController> {
 public:
     using TaskCompletedDelegate = Event<const TaskData&>;
@@ -45,6 +50,16 @@ public:
     TaskUnlockedDelegate OnTaskUnlocked;
     /// The task lists played: the main game's or the event board's (the A/B settings choose).
     const TaskListDb* TaskLists = nullptr;
+    /// The daily, bonus and seasonal trackings, built by their cards; none while there is no card.
+    std::optional<TaskTracking> DailyTaskTracking;
+    std::optional<TaskTracking> BonusTaskTracking;
+    std::optional<TaskTracking> SeasonalTaskTracking;
+
+    /// Seconds from a completion to its piece rewards.
+    static constexpr float kRewardDelay = 1.0f;
+    /// Seconds from a completion to `OnTaskCompleted`, on the board and elsewhere.
+    static constexpr float kBoardTransition = 1.25f;
+    static constexpr float kOtherTransition = 0.5f;
 
     /// After a scene change: drops the open trackings and has the task lists chosen again.
     void Reset();
@@ -71,7 +86,19 @@ public:
     int TrackedTasks() const { return GetTaskTrackingCount(); }
     /// The saved progress; `Complete`, with an error line, when the task has no record.
     TaskProgress GetTaskProgress(const std::string& id) const;
+    /// True when the task has a record with that progress.
+    bool CheckTaskStatus(const std::string& taskId, TaskProgress progress) const;
     static void CheckIfTaskComplete(TaskTracking& tracker);
+    /// Re-checks every piece of the board (list changes, unlocks).
+    static void CheckBoardForItems();
+    /// Completes an open main task: saves it complete together with its rewards as owed, opens the
+    /// tasks that waited for it, takes the oldest matching pieces off the board, and pays the piece
+    /// rewards after `kRewardDelay`. The coins are the card's to pay when its coin lands: returns the
+    /// id of their owed grant (0 without coins, or when the task has no record).
+    int CompleteTask(TaskTracking& tracking, const TaskData& data);
+    /// Opens every waiting task whose prerequisites are complete, drops waiting records of tasks that
+    /// left the list, and writes the save.
+    void UnlockPreqTasks();
     /// Updates one tracking; returns `hasItem`, or true when the piece matched.
     static bool CheckTaskTracking(TaskTracking& tracker, BoardPiece& piece, bool added, bool hasItem);
 
@@ -79,10 +106,14 @@ protected:
     void Initialize() override;
 
 private:
+    static Routine<> DelayReward(std::vector<int> owedPieces);
+    static Routine<> TaskTransition(Handle<TaskController> self, TaskData data);
+
     /// The current list by position, as saves and trackings take it; null when out of range.
     const TaskList* CurrentList() const;
 
-    std::vector<TaskTracking> taskTracking_;
+    /// A list, so that cards and slots may keep pointers to trackings that others join or leave.
+    std::list<TaskTracking> taskTracking_;
 };
 
 }  // namespace nest

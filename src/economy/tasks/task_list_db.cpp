@@ -35,6 +35,9 @@ void Check(const TaskListDb& db, const std::filesystem::path& path) {
             if (task.Id.empty()) Fail(path, field + ".Id", "is empty");
             if (!seen.insert(task.Id).second) Fail(path, field + ".Id", "\"" + task.Id + "\" is used twice");
             if (task.Requirements.empty()) Fail(path, field + ".Requirements", "a task asks for something");
+            if (task.Requirements.size() > static_cast<std::size_t>(TaskListDb::kMaxRequirements))
+                Fail(path, field + ".Requirements",
+                     fmt::format("a card shows at most {}", TaskListDb::kMaxRequirements));
             std::set<std::pair<int, int>> wanted;
             for (std::size_t r = 0; r < task.Requirements.size(); ++r) {
                 const TaskRequirement& req = task.Requirements[r];
