@@ -12,6 +12,7 @@ namespace nest {
 
 void RoundedRect::Draw(const UiDrawContext& ctx) {
     const glm::vec4 rect = Rect().PivotRect();
+    if (rect.z <= rect.x || rect.w <= rect.y) return;  // squeezed to nothing (a layout or a shrinking tween)
     const float radius = std::clamp(cornerRadius, 0.0f, std::min(rect.z - rect.x, rect.w - rect.y) * 0.5f);
     if (shadow) {
         // One soft quad: its blurred edge reads as a rounded shadow under the shape.

@@ -68,6 +68,8 @@ ScrollView::Range ScrollView::ComputeRange() const {
         }
         range.low[axis] = at[axis] + (viewMax - contentMax);
         range.high[axis] = at[axis] + (viewMin - contentMin);
+        // Content as large as the view can come out a rounding error the wrong way round.
+        range.low[axis] = std::min(range.low[axis], range.high[axis]);
     }
     return range;
 }

@@ -111,7 +111,7 @@ TEST_F(TaskFlowTest, WantedPiecesAreMarkedAndCountedUntilTheyChangeOrAreLocked) 
     // A new game opens the task without prerequisites only.
     ASSERT_EQ(Tasks().TrackedTasks(), 1);
     EXPECT_EQ(Progress("baby_2"), TaskProgress::NotAvailable);
-    EXPECT_TRUE(Shows("Warm the bottle"));
+    EXPECT_TRUE(Shows("Thirsty already"));
     EXPECT_FALSE(HasTarget("Complete_baby_1"));
 
     BoardPiece& wrongLevel = Put(MergeType::CoolerItem, 0);
@@ -156,8 +156,8 @@ TEST_F(TaskFlowTest, ACompletionTakesTheOldestMatchesAndOpensTheTasksThatWaitedF
     EXPECT_EQ(Stars(), stars) << "the coins ride on the coin's flight";
     Run("wait 2");
     EXPECT_EQ(Stars(), stars + 5);
-    EXPECT_TRUE(Shows("A soft blanket") && Shows("The first rattle"));
-    EXPECT_FALSE(Shows("Warm the bottle"));
+    EXPECT_TRUE(Shows("Up and down, again!") && Shows("A balloon for the cot"));
+    EXPECT_FALSE(Shows("Thirsty already"));
 
     // A task with two prerequisites waits for both.
     for (const char* id : {"baby_3", "baby_5"}) EXPECT_NE(Tasks().GetTaskSave(id), nullptr);
