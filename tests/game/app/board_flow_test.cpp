@@ -2,8 +2,6 @@
 // every action settles, then a restart must show the same board and balances.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -12,12 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "board_game_test.h"
 #include "engine/data/json.h"
 #include "engine/data/record.h"
 #include "foundation/persistence/player_data.h"
 #include "foundation/records/lock_state.h"
 #include "foundation/records/merge_type.h"
-#include "tools/drive/driver.h"
 
 namespace nest {
 namespace {
@@ -32,27 +30,8 @@ struct Piece {
     int uses = 0;
 };
 
-class BoardFlowTest : public ::testing::Test {
+class BoardFlowTest : public testing::BoardGameTest {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/nest-flow-XXXXXX";
-        dir_ = mkdtemp(pattern);
-    }
-    void TearDown() override {
-        driver_.reset();
-        std::filesystem::remove_all(dir_);
-    }
-
-    /// Starts the game and opens the board. A restart carries on from the clock of the last run, as a
-    /// device's clock does.
-    void Start() {
-        if (driver_) now_ = *driver_->Execute("look").Find("now")->GetString();
-        driver_.reset();
-        driver_ = std::make_unique<Driver>(Driver::Options{.dataDir = dir_, .now = now_});
-        for (int i = 0; i < 40 && !HasTarget("ToBoardButton"); ++i) Run("wait 0.5");
-        Run("tap ToBoardButton");
-        Run("wait 2");
-    }
     /// A new game's save, then these pieces in place of its board, these balances, and every chain
     /// made up to level 5 (so that pieces can be sold).
     void Prepare(const std::vector<Piece>& pieces, int gems, int energy, int stars = 0) {
@@ -83,17 +62,6 @@ protected:
         Start();
     }
 
-    JsonValue Run(const std::string& line) {
-        JsonValue reply = driver_->Execute(line);
-        EXPECT_TRUE(*reply.Find("ok")->GetBool()) << line << ": " << reply.Dump();
-        return reply;
-    }
-    bool HasTarget(const std::string& name) {
-        const JsonValue look = driver_->Execute("look");
-        for (const JsonValue& target : look.Find("targets")->Items())
-            if (*target.Find("name")->GetString() == name) return true;
-        return false;
-    }
     /// What a restart must keep: the board and the three balances.
     std::string State() {
         const JsonValue look = Run("look");
@@ -133,10 +101,6 @@ protected:
         const JsonValue look = Run("look");
         EXPECT_TRUE(look.Find("errors")->Items().empty()) << look.Find("errors")->Dump();
     }
-
-    std::filesystem::path dir_;
-    std::unique_ptr<Driver> driver_;
-    std::string now_ = Driver::Options{}.now;
 };
 
 TEST_F(BoardFlowTest, AGeneratorSpendsEnergyOnAPieceAndTheMergesOpenTheWeb) {

@@ -2,8 +2,6 @@
 // cards and their complete button, what a completion takes and pays, and what opens after it.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -14,6 +12,7 @@
 #include "board/grid/background_tile.h"
 #include "board/grid/board.h"
 #include "board/pieces/board_piece.h"
+#include "board_game_test.h"
 #include "economy/rewards/reward_controller.h"
 #include "economy/task_cards/board_task_view.h"
 #include "economy/task_cards/merge_object_ui.h"
@@ -27,42 +26,15 @@
 #include "foundation/persistence/player_data.h"
 #include "foundation/records/save_piece_data.h"
 #include "foundation/records/task_save_data.h"
-#include "tools/drive/driver.h"
 
 namespace nest {
 namespace {
 
-class TaskFlowTest : public ::testing::Test {
+class TaskFlowTest : public testing::BoardGameTest {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/nest-tasks-XXXXXX";
-        dir_ = mkdtemp(pattern);
+        BoardGameTest::SetUp();
         Start();
-    }
-    void TearDown() override {
-        driver_.reset();
-        std::filesystem::remove_all(dir_);
-    }
-    /// Starts the game (again) and opens the board, carrying on from the last run's clock.
-    void Start() {
-        if (driver_) now_ = *driver_->Execute("look").Find("now")->GetString();
-        driver_.reset();
-        driver_ = std::make_unique<Driver>(Driver::Options{.dataDir = dir_, .now = now_});
-        for (int i = 0; i < 40 && !Board::Registered(); ++i) Run("wait 0.5");
-        ASSERT_NE(Board::Registered(), nullptr);
-        Run("tap ToBoardButton");
-        Run("wait 2");
-    }
-    JsonValue Run(const std::string& line) {
-        JsonValue reply = driver_->Execute(line);
-        EXPECT_TRUE(*reply.Find("ok")->GetBool()) << line << ": " << reply.Dump();
-        return reply;
-    }
-    bool HasTarget(const std::string& name) {
-        const JsonValue look = Run("look");
-        for (const JsonValue& target : look.Find("targets")->Items())
-            if (*target.Find("name")->GetString() == name) return true;
-        return false;
     }
     bool Shows(const std::string& text) {
         const JsonValue look = Run("look");
@@ -101,9 +73,6 @@ protected:
         Run("tap Complete_" + id);
     }
 
-    std::filesystem::path dir_;
-    std::unique_ptr<Driver> driver_;
-    std::string now_ = Driver::Options{}.now;
     std::set<std::pair<int, int>> taken_;
 };
 

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "board/grid/board.h"
+#include "engine/data/json.h"
+#include "tools/drive/driver.h"
+
+namespace nest::testing {
+
+/// The real game on a data folder of its own, played through the driver and started on the board.
+/// A restart carries on from the clock of the last run, as a device's clock does.
+class BoardGameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/nest-board-game-XXXXXX";
+        dir_ = mkdtemp(pattern);
+    }
+    void TearDown() override {
+        driver_.reset();
+        std::filesystem::remove_all(dir_);
+    }
+    /// Starts the game (again) and opens the board.
+    void Start() {
+        if (driver_) now_ = *driver_->Execute("look").Find("now")->GetString();
+        driver_.reset();
+        driver_ = std::make_unique<Driver>(Driver::Options{.dataDir = dir_, .now = now_});
+        for (int i = 0; i < 40 && !Board::Registered(); ++i) Run("wait 0.5");
+        ASSERT_NE(Board::Registered(), nullptr);
+        Run("tap ToBoardButton");
+        Run("wait 2");
+    }
+    JsonValue Run(const std::string& line) {
+        JsonValue reply = driver_->Execute(line);
+        EXPECT_TRUE(*reply.Find("ok")->GetBool()) << line << ": " << reply.Dump();
+        return reply;
+    }
+    bool HasTarget(const std::string& name) {
+        const JsonValue look = driver_->Execute("look");
+        for (const JsonValue& target : look.Find("targets")->Items())
+            if (*target.Find("name")->GetString() == name) return true;
+        return false;
+    }
+
+    std::filesystem::path dir_;
+    std::unique_ptr<Driver> driver_;
+    std::string now_ = Driver::Options{}.now;
+};
+
+}  // namespace nest::testing
