@@ -2,8 +2,6 @@
 // the same board and energy.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -12,39 +10,16 @@
 #include <tuple>
 #include <vector>
 
-#include "board/grid/board.h"
+#include "board_game_test.h"
 #include "engine/data/json.h"
-#include "tools/drive/driver.h"
 
 namespace nest {
 namespace {
 
 using PieceRow = std::tuple<std::int64_t, std::int64_t, std::string, std::int64_t, std::string>;
 
-class GeneratorBoardTest : public ::testing::Test {
+class GeneratorBoardTest : public testing::BoardGameTest {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/nest-generator-XXXXXX";
-        dir_ = mkdtemp(pattern);
-    }
-    void TearDown() override {
-        driver_.reset();
-        std::filesystem::remove_all(dir_);
-    }
-    /// Starts the game on the data folder, with its clocks at `now`, and opens the board.
-    void Start(const std::string& now = Driver::Options{}.now) {
-        driver_.reset();
-        driver_ = std::make_unique<Driver>(Driver::Options{.dataDir = dir_, .now = now});
-        for (int i = 0; i < 40 && !Board::Registered(); ++i) Run("wait 0.5");
-        ASSERT_NE(Board::Registered(), nullptr);
-        Run("tap ToBoardButton");
-        Run("wait 2");
-    }
-    JsonValue Run(const std::string& line) {
-        JsonValue reply = driver_->Execute(line);
-        EXPECT_TRUE(*reply.Find("ok")->GetBool()) << line << ": " << reply.Dump();
-        return reply;
-    }
     /// The board as `look` reports it, in a fixed order.
     static std::vector<PieceRow> Pieces(const JsonValue& look) {
         std::vector<PieceRow> rows;
@@ -56,9 +31,6 @@ protected:
         return rows;
     }
     static std::int64_t Energy(const JsonValue& look) { return *look.Find("energy")->GetInt64(); }
-
-    std::filesystem::path dir_;
-    std::unique_ptr<Driver> driver_;
 };
 
 TEST_F(GeneratorBoardTest, TwoTapsProduceAPieceAndARestartKeepsBoardAndEnergy) {
@@ -90,7 +62,7 @@ TEST_F(GeneratorBoardTest, TwoTapsProduceAPieceAndARestartKeepsBoardAndEnergy) {
     EXPECT_TRUE(after.Find("errors")->Items().empty()) << after.Find("errors")->Dump();
 
     // The game comes back when it was left, so that no refill period has passed meanwhile.
-    Start(*after.Find("now")->GetString());
+    Start();
     const JsonValue again = Run("look");
     EXPECT_EQ(Pieces(again), produced);
     EXPECT_EQ(Energy(again), Energy(after));
