@@ -55,9 +55,10 @@ constexpr float kGap = 12;
 constexpr glm::vec2 kStripButtonSize{190, 190};
 constexpr float kIconUnits = 96;
 
-// The bottom band: the item panel, and beside it a column with the reward stack over storage.
+// The bottom band: the item panel, and beside it the storage button; the reward stack's button is as
+// wide.
 constexpr float kSideColumnWidth = 220;
-constexpr float kStorageButtonHeight = metrics::kBottomBand - 2 * kMargin - kSideColumnWidth - kGap;
+constexpr float kStorageButtonHeight = metrics::kBottomBand - 2 * kMargin;
 constexpr float kPanelPadding = 22;
 constexpr float kDescriptionHeight = 150;
 constexpr float kDescriptionFont = 38;
@@ -374,18 +375,21 @@ UIViewBoard& BuildUIViewBoard(Object& uiRoot) {
     RectTransform& tasks = AddStretchedChild(
         strip, "BoardTaskView", {kMargin * 2 + kStripButtonSize.x, 0, kMargin * 2 + kStripButtonSize.x, 0});
     BoardTaskView& taskView = BuildBoardTaskView(tasks);
+    // The reward stack's button waits at the row's left, where the row makes room while it shows.
+    RectTransform& rewardPlace =
+        Corner(strip, "RewardPlace", {0, 0.5f},
+               {kMargin * 2 + kStripButtonSize.x + (BoardTaskView::kRewardRoom - kSideColumnWidth) / 2, 0},
+               {kSideColumnWidth, kSideColumnWidth});
+    BuildRewardUI(rewardPlace.GetObject());
     RectTransform& bonus = Corner(strip, "BonusTaskUI", {1, 0.5f}, {-(kMargin * 2 + kStripButtonSize.x), 0},
                                   {kStripButtonSize.x, kStripButtonSize.y});
 
-    // Under the board: the item panel, and beside it the reward stack over the storage button.
+    // Under the board: the item panel, and beside it the storage button.
     RectTransform& bottom = AddStretchedChild(safe, "BottomBand");
     bottom.anchorMax = {1, 0};
     bottom.pivot = {0.5f, 0};
     bottom.sizeDelta.y = metrics::kBottomBand;
     ItemInfoPanel& panel = BuildItemInfoPanel(bottom);
-    RectTransform& rewardPlace =
-        Corner(bottom, "RewardPlace", {1, 1}, {-kMargin, -kMargin}, {kSideColumnWidth, kSideColumnWidth});
-    BuildRewardUI(rewardPlace.GetObject());
     RectTransform& storageRect =
         Corner(bottom, "StoragePlace", {1, 0}, {-kMargin, kMargin}, {kSideColumnWidth, kStorageButtonHeight});
     RectTransform& glow =

@@ -7,6 +7,7 @@
 #include "board/info_panel/item_info_panel.h"
 #include "board/merge/merge_piece_controller.h"
 #include "economy/rewards/reward_controller.h"
+#include "economy/task_cards/board_task_view.h"
 #include "engine/assets/assets.h"
 #include "engine/core/app.h"
 #include "engine/core/object.h"
@@ -52,7 +53,7 @@ void RewardUI::ToggleButton(bool enabled) {
 }
 
 void RewardUI::UpdateUI() {
-    // TODO(economy): the task strip moves aside for the button (BoardTaskView::ToggleReward).
+    if (BoardTaskView* tasks = BoardTaskView::Registered()) tasks->ToggleReward();
     for (const auto& pile : photo)
         if (pile) pile->SetActive(false);
     const RewardController& rewards = RewardController::Instance();

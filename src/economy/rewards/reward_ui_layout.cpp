@@ -46,7 +46,7 @@ RewardUI& BuildRewardUI(Object& parent) {
         piles[static_cast<std::size_t>(pile)] = group.GetObject();
     }
 
-    RectTransform& face = AddUiChild(root, "Face", {kSize - 20, kSize - 20});
+    RectTransform& face = AddUiChild(root, "RewardButton", {kSize - 20, kSize - 20});
     AddRaisedShape(face, Lift::Control, theme.colors.cream, theme.widgets.cornerRadius,
                    theme.widgets.lineWidth * 2, theme.colors.cocoa);
     auto& button = face.GetObject().AddComponent<Button>();

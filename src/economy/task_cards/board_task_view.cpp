@@ -5,6 +5,7 @@
 #include "economy/bonus_tasks/bonus_task_ui.h"
 #include "economy/daily_tasks/daily_tasks.h"
 #include "economy/levels/level_controller.h"
+#include "economy/rewards/reward_controller.h"
 #include "economy/task_cards/request_ui.h"
 #include "economy/task_cards/task_ui_preview.h"
 #include "economy/tasks/task_controller.h"
@@ -73,8 +74,32 @@ Routine<> BoardTaskView::PopulateTaskList(Handle<BoardTaskView> self) {
         }
     }
     self->RebuildLayout();
+    self->ToggleReward();
     co_await Seconds(kSettleSeconds);
-    if (self) self->ShowPreviewCheck();
+    if (!self) co_return;
+    self->ShowPreviewCheck();
+    self->ToggleReward();
+}
+
+void BoardTaskView::ToggleReward() {
+    const RewardController* rewards = RewardController::Registered();
+    const float target = rewards && rewards->GetRewardCount() > 0 ? kRewardRoom : 0.0f;
+    rewardRoomTween_.Kill();
+    if (target == rewardRoom_) return;
+    rewardRoomTween_ = App::Current()
+                           .GetTweens()
+                           .To<float>([this] { return rewardRoom_; },
+                                      [this](float room) { SetRewardRoom(room); }, target, kRewardRoomSeconds)
+                           .SetTarget(*this);
+}
+
+void BoardTaskView::SetRewardRoom(float room) {
+    auto* rect = GetComponent<RectTransform>();
+    if (!rect) return;
+    const float change = room - rewardRoom_;
+    rewardRoom_ = room;
+    rect->sizeDelta.x -= change;
+    rect->anchoredPosition.x += change * (1.0f - rect->pivot.x);
 }
 
 void BoardTaskView::Refresh() {

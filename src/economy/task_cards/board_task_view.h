@@ -6,6 +6,7 @@
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/routine.h"
+#include "engine/tween/tween_ref.h"
 #include "foundation/framework/singleton.h"
 
 namespace nest {
@@ -27,6 +28,9 @@ public:
     /// Seconds a new card takes to grow in, and the pause before the placeholder is decided.
     static constexpr float kGrowSeconds = 0.35f;
     static constexpr float kSettleSeconds = 0.15f;
+    /// Room the row leaves at its left for the reward stack's button while the stack holds a piece.
+    static constexpr float kRewardRoom = 350;
+    static constexpr float kRewardRoomSeconds = 0.35f;
 
     OnTaskAddedDelegate OnTaskAdded;
     Handle<nest::TaskUIPreview> TaskUIPreview;
@@ -54,6 +58,8 @@ public:
     /// Every card, and those added later, ignores taps until `EnableAllRequests`.
     void DisableAllRequests();
     void EnableAllRequests();
+    /// Makes room for the reward stack's button while it holds a piece, and gives it back after.
+    void ToggleReward();
 
 protected:
     void Start() override;
@@ -63,7 +69,12 @@ private:
     static Routine<> PopulateTaskList(Handle<BoardTaskView> self);
     bool Listed(const RequestUI& card) const;
 
+    /// Moves the row's left edge in by `room` units from where the layout put it.
+    void SetRewardRoom(float room);
+
     Subscription disableNew_ = 0;
+    float rewardRoom_ = 0;
+    TweenRef rewardRoomTween_;
 };
 
 }  // namespace nest
