@@ -7,7 +7,7 @@
 namespace nest {
 
 class Button;
-struct UpgradeData;
+class UpgradeData;
 
 /// The screen over the home set: the way to the board and the home's buttons.
 // TODO(foundation): the age meter, album, daily missions, event button, offer column, quest panel,

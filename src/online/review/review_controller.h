@@ -6,7 +6,7 @@
 
 namespace nest {
 
-struct UpgradeData;
+class UpgradeData;
 
 /// Asks the store's review flow to invite a rating, once a run, when the player confirms the style
 /// of the first room's featured upgrade.

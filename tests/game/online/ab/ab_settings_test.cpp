@@ -192,16 +192,21 @@ TEST_F(ABDataTest, ACompletedTaskAsksForAnInterstitial) {
 
 TEST_F(ABDataTest, TheFeaturedStyleAsksForAReviewOnceARunAcrossGameScenes) {
     StoreReview& review = GetServices().GetStoreReview();
-    UIViewHome::Instance()->OnPremiumUpgradeConfirm(UpgradeData{"LVL_1_2_NAME"});
+    auto upgrade = [this](const char* name) -> UpgradeData& {
+        auto& data = GetApp().GetScenes().Current()->CreateObject(name).AddComponent<UpgradeData>();
+        data.Name = name;
+        return data;
+    };
+    UIViewHome::Instance()->OnPremiumUpgradeConfirm(upgrade("LVL_1_2_NAME"));
     Frames(5);
     EXPECT_EQ(review.TimesLaunched(), 0);
-    UIViewHome::Instance()->OnPremiumUpgradeConfirm(UpgradeData{"LVL_0_5_NAME"});
-    UIViewHome::Instance()->OnPremiumUpgradeConfirm(UpgradeData{"LVL_0_5_NAME"});
+    UIViewHome::Instance()->OnPremiumUpgradeConfirm(upgrade("LVL_0_5_NAME"));
+    UIViewHome::Instance()->OnPremiumUpgradeConfirm(upgrade("LVL_0_5_NAME"));
     Frames(5);
     EXPECT_EQ(review.TimesLaunched(), 1);
 
     ReloadGameScene();  // a new home screen
-    UIViewHome::Instance()->OnPremiumUpgradeConfirm(UpgradeData{"LVL_0_5_NAME"});
+    UIViewHome::Instance()->OnPremiumUpgradeConfirm(upgrade("LVL_0_5_NAME"));
     Frames(5);
     EXPECT_EQ(review.TimesLaunched(), 1);
 }
