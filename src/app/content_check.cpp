@@ -2,11 +2,15 @@
 
 #include "board/feeding/generator_refill_item_data.h"
 #include "board/merge/catalogue.h"
+#include "economy/levels/level_controller.h"
 #include "economy/tasks/task_list_db.h"
+#include "economy/tasks/task_rules.h"
 #include "engine/assets/assets.h"
 #include "engine/core/app.h"
 #include "engine/render/prop_library.h"
 #include "foundation/kit/theme.h"
+#include "home/character/character_library.h"
+#include "home/rooms/room_rules.h"
 #include "online/ads/ad_rules.h"
 
 namespace nest {
@@ -15,9 +19,13 @@ void CheckContent(App& app) {
     Theme::Get(app);
     AdRules::Get();
     PropLibrary(app.GetAssets().ContentDir() / "props").LoadAll();
+    CharacterLibrary::Of(app).LoadAll();
     Catalogue::Load();
     GeneratorRefillItemData::Get();
     TaskListDb::Main(app);
+    room_rules::CheckContent(app);
+    LevelController::Data();
+    task_rules::CheckContent(app);
 }
 
 }  // namespace nest

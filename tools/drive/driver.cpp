@@ -4,12 +4,18 @@
 #include <chrono>
 #include <sstream>
 
+#include "board/generators/generator_piece.h"
 #include "board/grid/background_tile.h"
 #include "board/grid/board.h"
 #include "board/grid/board_camera.h"
 #include "board/merge/piece_data.h"
 #include "board/pieces/board_piece.h"
 #include "economy/energy/energy_manager.h"
+#include "economy/task_cards/board_task_view.h"
+#include "economy/task_cards/merge_object_ui.h"
+#include "economy/task_cards/request_ui.h"
+#include "economy/tasks/task_controller.h"
+#include "economy/tasks/task_data.h"
 #include "economy/wallets/currency_manager.h"
 #include "engine/core/app.h"
 #include "engine/core/scene.h"
@@ -21,6 +27,7 @@
 #include "engine/render/renderer.h"
 #include "engine/time/clock.h"
 #include "engine/time/date_time.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/text.h"
@@ -29,7 +36,9 @@
 #include "foundation/persistence/persistent_data.h"
 #include "foundation/scenes/build_indices.h"
 #include "foundation/scenes/scene_controller.h"
+#include "home/upgrades/upgrade_tag.h"
 #include "services/services.h"
+#include "tools/drive/autoplay.h"
 
 namespace nest {
 
@@ -197,9 +206,61 @@ JsonValue BoardPieces() {
         const auto lock = static_cast<std::size_t>(piece->LockState);
         item.Set("lock",
                  lock < std::size(kLocks) ? JsonValue(kLocks[lock]) : JsonValue(static_cast<int>(lock)));
+        // What the piece shows besides its picture: the wanted mark and a generator's clock.
+        item.Set("wanted", piece->IsTaskItem());
+        if (const auto* generator = dynamic_cast<const GeneratorPiece*>(piece))
+            item.Set("charging", generator->InRefillState);
         pieces.Push(std::move(item));
     }
     return pieces;
+}
+
+/// The request cards beside the board as they read: each wanted piece (its picture), how many the
+/// card still counts and whether it is ticked, and whether the complete button shows.
+JsonValue RequestCards() {
+    JsonValue cards = JsonValue::MakeArray();
+    const BoardTaskView* view = BoardTaskView::Registered();
+    if (!view) return cards;
+    for (const Handle<RequestUI>& handle : view->TaskUIList) {
+        const RequestUI* card = handle.Get();
+        if (!card || !card->_TaskData || !card->GetObject().ActiveInHierarchy()) continue;
+        JsonValue item = JsonValue::MakeObject();
+        item.Set("id", card->_TaskData->Id);
+        item.Set("ready", card->CompleteButton.root && card->CompleteButton.root->ActiveInHierarchy());
+        JsonValue wants = JsonValue::MakeArray();
+        // The slots point into the card's tracking, which goes once the task is complete.
+        for (const Handle<MergeObjectUI>& slot : card->MergeObjectUI) {
+            const TaskItemTracking* tracking = slot && card->_Tracking ? slot->ItemTracking() : nullptr;
+            if (!tracking || !slot->GetObject().ActiveInHierarchy()) continue;
+            JsonValue want = JsonValue::MakeObject();
+            want.Set("type", MergeTypeName(tracking->Req.RequestedType));
+            want.Set("level", tracking->Req.RequestedLevel);
+            want.Set("count", tracking->Req.Count);
+            want.Set("found", static_cast<int>(tracking->Items.size()));
+            want.Set("done", tracking->Completed);
+            wants.Push(std::move(want));
+        }
+        item.Set("wants", std::move(wants));
+        cards.Push(std::move(item));
+    }
+    return cards;
+}
+
+/// The home's upgrade tags as they read: the button a tap reaches, the upgrade's name and price.
+JsonValue UpgradeTags(App& app) {
+    JsonValue tags = JsonValue::MakeArray();
+    for (Scene* scene : {&app.GetScenes().Persistent(), app.GetScenes().Current()}) {
+        if (!scene) continue;
+        for (UpgradeTag* tag : scene->FindObjectsOfType<UpgradeTag>()) {
+            if (!tag->Button || !tag->Button->GetObject().ActiveInHierarchy()) continue;
+            JsonValue item = JsonValue::MakeObject();
+            item.Set("target", tag->Button->GetObject().Name());
+            item.Set("name", tag->NameText ? tag->NameText->Label() : std::string());
+            item.Set("price", tag->CostText ? tag->CostText->Label() : std::string());
+            tags.Push(std::move(item));
+        }
+    }
+    return tags;
 }
 
 bool InGameScene(const Scene* scene) {
@@ -259,6 +320,8 @@ JsonValue Driver::Look() {
     }
     reply.Set("targets", std::move(targets));
     reply.Set("board", BoardPieces());
+    reply.Set("requests", RequestCards());
+    reply.Set("upgrades", UpgradeTags(app));
     if (InGameScene(scene)) {
         reply.Set("level_index", PersistentData::Data().CurrentTaskListId);
         reply.Set("stars", CurrencyManager::Currency());
@@ -405,6 +468,13 @@ JsonValue Driver::Execute(const std::string& line) {
                     "service needs one of server, config, cloud, ads, store, verify, social and ok or fail");
             GetServices().GetSwitches().SetFailing(*name, b == "fail");
             return Ok();
+        }
+        if (command == "autoplay") {
+            auto level = ParseInt(a);
+            auto budget = b.empty() ? std::optional<int>(0) : ParseInt(b);
+            if (!level || *level < 0 || !budget || *budget < 0)
+                return Fail("autoplay needs a level index (and may take a number of steps)");
+            return Autoplay(*this).Run(*level, *budget);
         }
         if (command == "shot") return a.empty() ? Fail("shot needs a file name") : Shot(a);
         if (command == "frames" || command == "monkey") {

@@ -40,6 +40,10 @@ public:
     void Drag(glm::vec2 from, glm::vec2 to);
     /// Where a target (a name from `look`, `tile:x,y`, or pixels `x,y`) is on the window.
     std::optional<glm::vec2> Locate(const std::string& target, std::string* error);
+    /// What the player sees. Beside the scene, screens, texts, targets and balances: each piece's
+    /// `wanted` mark and a generator's recharging clock (`charging`); the request cards
+    /// (`requests`: `id`, `ready`, and per wanted piece `type`, `level`, `count`, `found`, `done`);
+    /// the home's upgrade tags (`upgrades`: `target`, `name`, `price` as the tag reads it).
     JsonValue Look();
 
 private:

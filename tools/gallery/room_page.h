@@ -4,7 +4,10 @@ namespace nest {
 
 class Scene;
 
-/// A lit corner of a nursery furnished from the prop library: how the engine's rooms look.
-void BuildRoomPage(Scene& scene);
+/// Room `index` seen by the home camera, with nothing bought (`finished` false) or with every upgrade
+/// bought in its base look.
+void BuildRoomPage(Scene& scene, int index, bool finished);
+/// The finished room through its photo pose, on a square in the middle of the screen.
+void BuildRoomPhotoPage(Scene& scene, int index);
 
 }  // namespace nest

@@ -9,6 +9,8 @@
 #include "economy/energy_refill/ui_view_energy_refill_layout.h"
 #include "economy/gifts/gift_controller.h"
 #include "economy/gifts/gift_controller_layout.h"
+#include "economy/levels/level_controller.h"
+#include "economy/levels/ui_view_level_up_layout.h"
 #include "economy/rewards/reward_controller.h"
 #include "economy/task_cards/board_task_view_layout.h"
 #include "economy/tasks/task_controller.h"
@@ -18,20 +20,31 @@
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/audio/sound_controller.h"
 #include "foundation/dialogs/ui_view_dialog_layout.h"
 #include "foundation/dialogs/ui_view_message_layout.h"
 #include "foundation/framework/ui_controller.h"
 #include "foundation/framework/ui_view_loading_spinner.h"
+#include "foundation/hud/ui_view_home.h"
 #include "foundation/hud/ui_view_home_layout.h"
 #include "foundation/kit/theme.h"
 #include "foundation/presentation/object_pooler.h"
+#include "foundation/presentation/perfect_fov.h"
 #include "foundation/scenes/loading_ui_layout.h"
 #include "foundation/scenes/scene_controller.h"
 #include "foundation/scenes/screen_canvas.h"
+#include "home/character/player_holder_layout.h"
+#include "home/decor/decor_effects_layout.h"
+#include "home/flashback/ui_view_flashback_layout.h"
+#include "home/photo/ui_view_take_photo_layout.h"
+#include "home/rooms/room_controller.h"
 #include "home/sets/board_set.h"
 #include "home/sets/home_set.h"
+#include "home/upgrades/upgrade_cloud_layout.h"
+#include "home/upgrades/upgrade_controller.h"
+#include "home/upgrades/upgrade_tag_layout.h"
 #include "online/ab/ab_data.h"
 #include "tutorials/controller/tutorial_controller.h"
 
@@ -80,12 +93,16 @@ void BuildMainScene(Scene& scene) {
     tasks.GetComponent<ABData>()->MainGroupData.TaskList = &TaskListDb::Main(scene.GetApp());
     scene.CreateObject("RewardController").AddComponent<RewardController>();
     auto& gifts = scene.CreateObject("GiftController").AddComponent<GiftController>();
+    scene.CreateObject("LevelController").AddComponent<LevelController>();
 
     Camera* homeCamera = nullptr;
     Camera* boardCamera = nullptr;
     auto& home = AddSet<HomeSet>(scene, "HomeSet", homeCamera);
     homeCamera->projection = Camera::Projection::Perspective;
+    homeCamera->GetObject().AddComponent<PerfectFOV>();
     homeCamera->backgroundColor = kHomeBackground;
+    // The character's anchor; it spawns the room's model once the scene controller has loaded the room.
+    BuildPlayerHolder(home.GetObject());
     auto& board = AddSet<BoardSet>(scene, "BoardSet", boardCamera);
     boardCamera->backgroundColor = kBoardBackground;
     // [board world]
@@ -94,6 +111,11 @@ void BuildMainScene(Scene& scene) {
     auto& pool = scene.CreateObject("ObjectPool").AddComponent<ObjectPooler>();
     AddBoardKindPools(pool);
     AddBoardEffectPools(pool);
+    AddDecorEffectPools(pool);
+    AddUpgradeCloudPool(pool);
+    // The rooms and their upgrades, awake before the scene controller loads the room of the age.
+    scene.CreateObject("RoomController").AddComponent<RoomController>();
+    scene.CreateObject("UpgradeController").AddComponent<UpgradeController>();
     auto& scenes = scene.CreateObject("SceneController").AddComponent<SceneController>();
     scenes.HomeSet = home;
     scenes.BoardSet = board;
@@ -104,7 +126,8 @@ void BuildMainScene(Scene& scene) {
 
     // Every screen is initialised by the UI root when the scene wakes, open or not.
     Object& ui = scene.CreateObject("UI");
-    BuildUIViewHome(ui);
+    UIViewHome& homeView = BuildUIViewHome(ui);
+    BuildUIViewFlashback(ui);
     BuildUIViewBoard(ui);
     // [board screens]
     BuildBoardPopups(ui);
@@ -113,6 +136,7 @@ void BuildMainScene(Scene& scene) {
     // [economy screens]
     BuildUIViewEnergyRefill(ui);
     BuildGiftPanel(ui, gifts);
+    BuildUIViewLevelUp(ui, BuildUIViewTakePhoto(ui));
     BuildUIViewDialog(ui);
     BuildUIViewMessage(ui);
     AddScreenCanvas(ui, "UIViewLoadingSpinner", kSpinnerSortOrder)
@@ -124,6 +148,7 @@ void BuildMainScene(Scene& scene) {
     // [ui pools]
     AddTaskCardPool(uiPool, ui);
     AddTopBarPools(uiPool, ui);
+    AddUpgradeTagPool(uiPool, homeView.UpgradeContainer->GetObject());
 
     BuildLoadingUI(scene);
 }

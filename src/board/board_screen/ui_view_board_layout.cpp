@@ -13,6 +13,8 @@
 #include "board/storage/storage_item_ui.h"
 #include "board/storage/storage_tile.h"
 #include "board/storage/ui_view_storage.h"
+#include "economy/levels/age_meter_layout.h"
+#include "economy/levels/age_meter_mini.h"
 #include "economy/rewards/reward_ui_layout.h"
 #include "economy/task_cards/board_task_view_layout.h"
 #include "engine/core/app.h"
@@ -365,8 +367,13 @@ UIViewBoard& BuildUIViewBoard(Object& uiRoot) {
     Badge badge = BuildBadge(*home.rect);
     badge.root->SetActive(false);
     KitButton shop = IconButton(strip, "ShopButton", kShopIcon, Strings::Get("SHOP"), kStripButtonSize);
-    shop.rect->anchorMin = shop.rect->anchorMax = shop.rect->pivot = {1, 0.5f};
+    // The shop heads its column; the small age meter fills the rest of it.
+    shop.rect->anchorMin = shop.rect->anchorMax = shop.rect->pivot = {1, 1};
     shop.rect->anchoredPosition = {-kMargin, 0};
+    AgeMeterMini& ageMeter = BuildAgeMeterMini(strip);
+    RectTransform& ageMeterRect = *ageMeter.GetObject().GetComponent<RectTransform>();
+    ageMeterRect.anchorMin = ageMeterRect.anchorMax = ageMeterRect.pivot = {1, 0};
+    ageMeterRect.anchoredPosition = {-kMargin - (kStripButtonSize.x - ageMeterRect.sizeDelta.x) / 2, 0};
     shop.button->OnClick.Add(*shop.button, [] {
         if (UIViewShop* view = UIViewShop::Instance())
             view->OpenShop(UIViewShop::OpenType::store, "BoardView", "");

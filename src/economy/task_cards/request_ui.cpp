@@ -92,9 +92,13 @@ void RequestUI::CheckCompleted() {
     for (Object* child : parent->Children())
         if (child->ActiveSelf()) active.push_back(child);
     if (!active.empty()) active.pop_back();
+    TaskController& tasks = TaskController::Instance();
     for (Object* child : active) {
         const RequestUI* card = child->GetComponent<RequestUI>();
-        if (card && card->_Tracking && !card->_Tracking->TaskCompleted) {
+        if (!card || !card->_TaskData) continue;
+        // Another card's own pointer may name a tracking that a completion has just removed.
+        const TaskTracking* tracking = tasks.GetTaskTracking(card->_TaskData->Id);
+        if (tracking && !tracking->TaskCompleted) {
             GetObject().SetSiblingIndex(0);
             LayoutRebuilder::MarkLayoutDirty(*this);
             break;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "economy/levels/level_controller.h"
+#include "economy/levels/ui_view_level_up.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -23,7 +24,7 @@ void TaskUIPreview::Start() {
 void TaskUIPreview::Show(int age) {
     GetObject().SetActive(true);
     if (age <= 0) {
-        age = LevelController::GetAgeOf(LevelController::LevelCount() - 1) + kAgeBeyondLast;
+        age = LevelController::GetListAge(LevelController::GetAllAges() - 1) + kAgeBeyondLast;
         if (DescriptionText) DescriptionText->text = Strings::Get("MORE_TASKS_SOON");
     } else if (DescriptionText) {
         DescriptionText->text = Strings::Get("RENOVATE_TO_AGE");
@@ -33,9 +34,7 @@ void TaskUIPreview::Show(int age) {
 
 void TaskUIPreview::Close() {
     SceneController::Instance().SetScene(GameScenes::Home);
-    if (LevelController::CanLevelUp()) {
-        // TODO(economy): open the age-up view once it exists.
-    }
+    if (LevelController::CanLevelUp()) UIViewLevelUp::Open();
 }
 
 }  // namespace nest

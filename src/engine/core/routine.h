@@ -205,6 +205,9 @@ inline detail::WaitAwaiter SecondsRealtime(double s) {
     return {detail::WaitKind::RealSeconds, s};
 }
 /// Resumes in the first frame in which `condition` holds (checked once a frame, not at once).
+/// A condition that captures anything is made into a named awaiter before the `co_await`
+/// (`auto closed = While(...); co_await closed;`): GCC 12 destroys a co_await expression's
+/// temporaries twice.
 inline detail::WaitAwaiter Until(std::function<bool()> condition) {
     return {detail::WaitKind::Condition, 0, std::move(condition)};
 }

@@ -6,6 +6,10 @@
 
 namespace nest {
 
+Watch Transform::GetWatch() const {
+    return owner_.GetWatch();
+}
+
 glm::mat4 Transform::LocalMatrix() const {
     glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition);
     m *= glm::mat4_cast(localRotation);

@@ -3,6 +3,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/life.h"
+
 namespace nest {
 
 class Object;
@@ -32,6 +34,8 @@ public:
     glm::vec3 InverseTransformPoint(glm::vec3 world) const;
 
     Object& GetObject() const { return owner_; }
+    /// A transform lives as long as its object, so `Handle<Transform>` watches the object.
+    Watch GetWatch() const;
 
 private:
     Object& owner_;

@@ -31,6 +31,11 @@ struct Bitmap {
     /// PNG, JPEG or SVG (at its own size); an empty image, with the reason logged, on failure.
     static Bitmap Load(const std::filesystem::path& path);
 
+    /// The JPEG file's bytes, laid over black like `SaveJpeg`; empty on failure (nothing is logged).
+    std::vector<std::uint8_t> EncodeJpeg(int quality = 75) const;
+    /// A PNG or JPEG file's bytes decoded; an empty image when they are not one (nothing is logged).
+    static Bitmap Decode(const std::uint8_t* bytes, std::size_t size);
+
     /// A texture holding a copy of the pixels.
     std::shared_ptr<Texture> ToTexture() const;
 };

@@ -2,10 +2,16 @@
 
 #include <GLES3/gl3.h>
 
+#include <atomic>
 #include <cstddef>
 #include <utility>
 
 namespace nest {
+
+std::uint64_t Mesh::NextVersion() {
+    static std::atomic<std::uint64_t> next{1};
+    return next++;
+}
 
 Mesh::~Mesh() {
     ReleaseGl();
@@ -27,6 +33,7 @@ Mesh::Mesh(Mesh&& other) noexcept
     : vertices_(std::move(other.vertices_)),
       indices_(std::move(other.indices_)),
       bounds_(std::move(other.bounds_)),
+      version_(std::exchange(other.version_, NextVersion())),
       dirty_(other.dirty_),
       vertexArray_(std::exchange(other.vertexArray_, 0)),
       vertexBuffer_(std::exchange(other.vertexBuffer_, 0)),
@@ -38,6 +45,7 @@ Mesh& Mesh::operator=(Mesh&& other) noexcept {
         vertices_ = std::move(other.vertices_);
         indices_ = std::move(other.indices_);
         bounds_ = std::move(other.bounds_);
+        version_ = std::exchange(other.version_, NextVersion());
         dirty_ = other.dirty_;
         vertexArray_ = std::exchange(other.vertexArray_, 0);
         vertexBuffer_ = std::exchange(other.vertexBuffer_, 0);
@@ -55,6 +63,7 @@ std::uint32_t Mesh::AddVertex(const MeshVertex& vertex) {
 void Mesh::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
     indices_.insert(indices_.end(), {a, b, c});
     dirty_ = true;
+    version_ = NextVersion();
 }
 
 void Mesh::Append(const Mesh& other, const glm::mat4& transform) {
@@ -88,6 +97,7 @@ void Mesh::Paint(glm::vec3 color, float occlusion, float glow) {
         v.glow = glow;
     }
     dirty_ = true;
+    version_ = NextVersion();
 }
 
 const MeshBounds& Mesh::Bounds() const {
@@ -126,6 +136,9 @@ void Mesh::Draw() const {
         glEnableVertexAttribArray(3);
         glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride,
                               reinterpret_cast<const void*>(offsetof(MeshVertex, glow)));
+        glEnableVertexAttribArray(4);
+        glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offsetof(MeshVertex, uv)));
         dirty_ = true;
     } else {
         glBindVertexArray(vertexArray_);

@@ -16,6 +16,8 @@ struct MeshVertex {
     glm::vec4 color{1.0f};
     /// Light the surface gives off by itself (a lamp's shade), 0 to 1.
     float glow = 0.0f;
+    /// Where the material's picture lies on the surface: 0 to 1 across it, v downwards.
+    glm::vec2 uv{0.0f};
 };
 
 /// An axis-aligned box; empty (min above max) until a point is added.
@@ -59,7 +61,10 @@ public:
     void MarkDirty() {
         dirty_ = true;
         bounds_.reset();
+        version_ = NextVersion();
     }
+    /// Changes whenever the triangles may have changed; no two meshes share one (caches compare it).
+    std::uint64_t Version() const { return version_; }
 
     std::uint32_t AddVertex(const MeshVertex& vertex);
     void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
@@ -74,15 +79,17 @@ public:
     MeshBounds Bounds(const glm::mat4& transform) const;
 
     /// Renderer use only: draws the triangles with the current program, uploading them first when
-    /// they changed. Attributes: 0 position, 1 normal, 2 colour, 3 glow.
+    /// they changed. Attributes: 0 position, 1 normal, 2 colour, 3 glow, 4 uv.
     void Draw() const;
 
 private:
+    static std::uint64_t NextVersion();
     void ReleaseGl();
 
     std::vector<MeshVertex> vertices_;
     std::vector<std::uint32_t> indices_;
     mutable std::optional<MeshBounds> bounds_;
+    std::uint64_t version_ = NextVersion();
     mutable bool dirty_ = true;
     mutable unsigned vertexArray_ = 0;
     mutable unsigned vertexBuffer_ = 0;

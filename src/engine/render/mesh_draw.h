@@ -18,6 +18,9 @@ struct MeshDraw {
     /// Darkness of the soft patch laid on the floor under the mesh's footprint, 0 to 1: it seats
     /// furniture where the sun's shadow falls elsewhere.
     float contactShadow = 0.0f;
+    /// What this draw comes from (its renderer), the same every frame, so that the shadows can tell
+    /// a caster that moves from one that stands still; null: judged afresh each frame.
+    const void* source = nullptr;
 };
 
 }  // namespace nest

@@ -54,7 +54,7 @@ void MeshRenderPass::Draw(App& app, const CameraView& view) {
                 !Sees(view.cullingMask, renderer->GetObject()))
                 continue;
             draws.push_back({renderer->mesh.get(), renderer->GetTransform().WorldMatrix(),
-                             &renderer->material, renderer->castShadows, renderer->contactShadow});
+                             &renderer->material, renderer->castShadows, renderer->contactShadow, renderer});
         }
         if (!light)
             for (Light* candidate : scene->FindObjectsOfType<Light>())

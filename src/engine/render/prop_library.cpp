@@ -80,6 +80,18 @@ public:
         return ReadParts(*parts, "parts", false);
     }
 
+    /// A list of parts alone, found at `at` of the file.
+    std::vector<PropPart> ReadList(std::string_view text, const std::string& at) {
+        Json list;
+        try {
+            list = Json::parse(text);
+        } catch (const Json::parse_error& e) {
+            const std::string what = e.what();
+            Fail(at, "not valid JSON (" + what.substr(what.find(']') + 2) + ")");
+        }
+        return ReadParts(list, at, false);
+    }
+
 private:
     [[noreturn]] void Fail(const std::string& field, const std::string& reason) const {
         throw DataError(file_, field, reason);
@@ -453,6 +465,18 @@ Mesh PropLibrary::BuildProp(std::string_view name, const PropPalette& palette) {
         open = occlusion_.emplace(key, MeasureOcclusion(mesh, kOcclusionReach)).first;
     auto& vertices = mesh.Vertices();
     for (std::size_t i = 0; i < vertices.size(); ++i) vertices[i].color.a *= open->second[i];
+    return mesh;
+}
+
+Mesh PropLibrary::BuildParts(std::string_view parts, const std::string& file, const std::string& field,
+                             const PropPalette& palette) {
+    PropDefinition definition{file, PropFileReader(file).ReadList(parts, field)};
+    Mesh mesh;
+    PropBuilder builder([this](const std::string& n) { return Find(n); }, &palette, &mesh);
+    builder.Walk(file + "#" + field, definition, glm::mat4(1.0f), {});
+    const std::vector<float> open = MeasureOcclusion(mesh, kOcclusionReach);
+    auto& vertices = mesh.Vertices();
+    for (std::size_t i = 0; i < vertices.size(); ++i) vertices[i].color.a *= open[i];
     return mesh;
 }
 

@@ -36,6 +36,11 @@ public:
     /// One mesh for the whole prop, its palette slots filled from `palette` and its creases
     /// darkened by the occlusion its own parts cast.
     Mesh BuildProp(std::string_view name, const PropPalette& palette);
+    /// Parts written as in a prop file but kept in a file of another kind (a character's body
+    /// part): `parts` is their list as JSON text, and `file` and `field` say where it stands, for
+    /// the errors. They may include the library's props by name. Throws DataError like a prop file.
+    Mesh BuildParts(std::string_view parts, const std::string& file, const std::string& field,
+                    const PropPalette& palette);
 
 private:
     const PropDefinition& Load(const std::string& name);

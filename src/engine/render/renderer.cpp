@@ -10,6 +10,7 @@
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/edge_smoothing.h"
 #include "engine/render/gl_check.h"
 #include "engine/render/quad_batch.h"
 #include "engine/render/render_target.h"
@@ -18,8 +19,6 @@
 namespace nest {
 
 namespace {
-
-constexpr int kFrameSamples = 4;
 
 /// The loaded scenes, the persistent one first.
 std::vector<Scene*> LoadedScenes(App& app) {
@@ -68,7 +67,13 @@ Bitmap ReadFramebuffer(unsigned framebuffer, glm::ivec2 size) {
 }  // namespace
 
 Renderer::Renderer(Platform& platform) : platform_(platform), batch_(std::make_unique<QuadBatch>()) {
-    if (!platform.HasWindow()) frame_ = std::make_unique<RenderTarget>(platform.Size(), kFrameSamples);
+    if (!platform.HasWindow()) {
+        // A software GPU shades every sample of a multisampled picture: the scene is drawn with one
+        // sample and its edges smoothed afterwards, before the sharp overlay goes on top.
+        scene_ = std::make_unique<RenderTarget>(platform.Size());
+        frame_ = std::make_unique<RenderTarget>(platform.Size());
+        smoothing_ = std::make_unique<EdgeSmoothing>();
+    }
 }
 
 Renderer::~Renderer() = default;
@@ -82,14 +87,32 @@ void Renderer::RemovePass(const RenderPass& pass) {
 }
 
 unsigned Renderer::FrameFramebuffer() const {
-    if (frame_) return frame_->BindForDrawing();
+    if (scene_) return scene_->BindForDrawing();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return 0;
 }
 
 void Renderer::BeginFrameTarget() {
-    if (frame_) frame_->Resize(platform_.Size());
+    if (frame_) {
+        scene_->Resize(platform_.Size());
+        frame_->Resize(platform_.Size());
+    }
     FrameFramebuffer();
+}
+
+void Renderer::FinishScene() {
+    if (!frame_) return;
+    const unsigned framebuffer = frame_->BindForDrawing();
+    if (drawCalls_ > 0) {
+        smoothing_->Apply(scene_->ColorTexture()->GlName(), frame_->Size());
+        return;
+    }
+    // Sprites alone have soft edges of their own: a copy is enough.
+    const glm::ivec2 size = frame_->Size();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_->ResolvedFramebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 }
 
 void Renderer::RenderFrame(App& app, const DrawList& overlay) {
@@ -112,7 +135,8 @@ void Renderer::RenderFrame(App& app, const DrawList& overlay) {
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     for (Camera* camera : cameras) DrawCamera(app, *camera, size);
 
-    FrameFramebuffer();
+    FinishScene();
+    if (!frame_) FrameFramebuffer();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_SCISSOR_TEST);
     batch_->Begin(size);
@@ -127,7 +151,7 @@ void Renderer::RenderFrame(App& app, const DrawList& overlay) {
 
 void Renderer::RenderCamera(App& app, Camera& camera) {
     DrawCamera(app, camera, glm::max(platform_.Size(), glm::ivec2(1)));
-    if (!camera.target && frame_) frame_->Resolve();
+    if (!camera.target) FinishScene();
 }
 
 void Renderer::DrawCamera(App& app, Camera& camera, glm::ivec2 screenSize) {

@@ -12,6 +12,7 @@ namespace nest {
 class App;
 class Camera;
 class DrawList;
+class EdgeSmoothing;
 class Platform;
 class QuadBatch;
 class RenderTarget;
@@ -85,11 +86,17 @@ public:
 private:
     void BeginFrameTarget();
     void DrawCamera(App& app, Camera& camera, glm::ivec2 screenSize);
+    /// Binds where cameras draw into the frame: the window, or the scene picture without one.
     unsigned FrameFramebuffer() const;
+    /// Without a window: the scene picture into the frame the overlay is drawn over, its edges
+    /// smoothed when a render pass drew.
+    void FinishScene();
 
     Platform& platform_;
     std::unique_ptr<QuadBatch> batch_;
-    std::unique_ptr<RenderTarget> frame_;  // the picture when there is no window to draw into
+    std::unique_ptr<RenderTarget> scene_;  // without a window: what the cameras draw
+    std::unique_ptr<RenderTarget> frame_;  // without a window: the smoothed scene and the overlay
+    std::unique_ptr<EdgeSmoothing> smoothing_;
     std::vector<std::shared_ptr<RenderPass>> passes_;
     int drawCalls_ = 0;
     int lastDrawCalls_ = 0;

@@ -27,15 +27,11 @@ precision mediump float;
 void main() {}
 )";
 
-}  // namespace
-
-ShadowMap::ShadowMap() : shader_(std::make_unique<Shader>(kVertex, kFragment, "shadow depth")) {
-    modelUniform_ = shader_->Uniform("uModel");
-    lightUniform_ = shader_->Uniform("uLight");
-    glGenTextures(1, &depth_);
-    glBindTexture(GL_TEXTURE_2D, depth_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kSize, kSize, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
-                 nullptr);
+unsigned MakeDepthTarget(unsigned& texture) {
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, ShadowMap::kSize, ShadowMap::kSize, 0,
+                 GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
     // Linear filtering of a compared texture blends four depth tests: a first, cheap softening.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -44,15 +40,25 @@ ShadowMap::ShadowMap() : shader_(std::make_unique<Shader>(kVertex, kFragment, "s
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
     glBindTexture(GL_TEXTURE_2D, 0);
-    glGenFramebuffers(1, &framebuffer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth_, 0);
+    unsigned framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture, 0);
     const GLenum none = GL_NONE;
     glDrawBuffers(1, &none);
     glReadBuffer(GL_NONE);
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!complete) throw std::logic_error("shadow map framebuffer is incomplete");
+    return framebuffer;
+}
+
+}  // namespace
+
+ShadowMap::ShadowMap() : shader_(std::make_unique<Shader>(kVertex, kFragment, "shadow depth")) {
+    modelUniform_ = shader_->Uniform("uModel");
+    lightUniform_ = shader_->Uniform("uLight");
+    framebuffer_ = MakeDepthTarget(depth_);
     CheckGl("ShadowMap");
 }
 
@@ -78,13 +84,30 @@ void ShadowMap::Render(std::span<const MeshDraw> draws, glm::vec3 sunDirection, 
     const float depthRange = back + 2.0f * distance;
     const glm::mat4 projection = glm::ortho(-distance, distance, -distance, distance, 0.05f, depthRange);
     depthBias_ = 2.0f * texelWorldSize_ / depthRange;
-    const glm::mat4 lightMatrix = projection * view;
+    lightMatrix_ = projection * view;
     const glm::mat4 toTexture =
         glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
-    worldToShadow_ = toTexture * lightMatrix;
+    worldToShadow_ = toTexture * lightMatrix_;
 
+    std::vector<const MeshDraw*> casters;
+    std::vector<Caster> key;
+    for (const MeshDraw& draw : draws) {
+        if (!draw.castShadows || !draw.mesh) continue;
+        casters.push_back(&draw);
+        key.push_back({draw.mesh, draw.mesh->Version(), draw.model});
+    }
+    if (valid_ && drawnLight_ == lightMatrix_ && key == drawn_) return;
+    DrawCasters(casters);
+    drawn_ = std::move(key);
+    drawnLight_ = lightMatrix_;
+    valid_ = true;
+    ++redraws_;
+}
+
+void ShadowMap::DrawCasters(const std::vector<const MeshDraw*>& casters) const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glViewport(0, 0, kSize, kSize);
+    glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glEnable(GL_DEPTH_TEST);
@@ -96,11 +119,10 @@ void ShadowMap::Render(std::span<const MeshDraw> draws, glm::vec3 sunDirection, 
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 2.0f);
     shader_->Use();
-    glUniformMatrix4fv(lightUniform_, 1, GL_FALSE, glm::value_ptr(lightMatrix));
-    for (const MeshDraw& draw : draws) {
-        if (!draw.castShadows || !draw.mesh) continue;
-        glUniformMatrix4fv(modelUniform_, 1, GL_FALSE, glm::value_ptr(draw.model));
-        draw.mesh->Draw();
+    glUniformMatrix4fv(lightUniform_, 1, GL_FALSE, glm::value_ptr(lightMatrix_));
+    for (const MeshDraw* draw : casters) {
+        glUniformMatrix4fv(modelUniform_, 1, GL_FALSE, glm::value_ptr(draw->model));
+        draw->mesh->Draw();
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     CheckGl("ShadowMap::Render");

@@ -6,6 +6,7 @@
 #include "engine/core/app.h"
 #include "engine/data/log.h"
 #include "foundation/persistence/persistent_data.h"
+#include "home/upgrades/upgrade_controller.h"
 
 namespace nest {
 
@@ -25,7 +26,8 @@ void SoundController::Init() {
         board->OnEmptyGeneratorSpedUp.Add(
             *this, [this](GeneratorPiece&) { PlaySound(SoundType::SpeedupButtonTapped); });
     }
-    // TODO(home): play UpgradePurchased on UpgradeController::OnUpgradePurchased once it exists.
+    UpgradeController::Instance().OnUpgradePurchased.Add(
+        *this, [this](UpgradeData&) { PlaySound(SoundType::UpgradePurchased); });
     MuteMusic(MusicIsMuted());
     MuteSFX(SFXIsMuted());
     PlayMusic();

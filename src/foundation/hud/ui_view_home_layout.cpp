@@ -1,31 +1,144 @@
 #include "foundation/hud/ui_view_home_layout.h"
 
+#include <glm/gtc/quaternion.hpp>
+
+#include "board/board_screen/board_screen_metrics.h"
+#include "economy/levels/age_meter.h"
+#include "economy/levels/age_meter_layout.h"
+#include "engine/assets/assets.h"
+#include "engine/core/app.h"
 #include "engine/core/object.h"
+#include "engine/tween/ease.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
+#include "foundation/framework/ui_safe_area_rect.h"
 #include "foundation/hud/ui_view_home.h"
 #include "foundation/kit/kit_button.h"
+#include "foundation/kit/ui_node.h"
 #include "foundation/localization/strings.h"
 #include "foundation/scenes/screen_canvas.h"
+#include "home/quest/quest_panel.h"
+#include "home/quest/quest_panel_layout.h"
 
 namespace nest {
 
 namespace {
+
 constexpr int kSortOrder = 10;
-constexpr glm::vec2 kBoardButtonSize{440, 170};
-constexpr float kBoardButtonY = 260;
+constexpr float kEdge = 40;
+// The age meter sits at the top-left, just under the top bar's counters.
+constexpr glm::vec2 kAgeMeterSize{566, 150};
+constexpr float kAgeMeterGap = 60;  // clear of the energy timer that hangs under its counter
+// The album and missions buttons stand on the left edge under the meter, clear of the room's middle.
+constexpr float kSideButton = 150;
+constexpr float kSideGap = 36;
+// The way to the board: big, green and at the foot, where the thumb is.
+constexpr glm::vec2 kBoardButtonSize{600, 200};
+constexpr float kBoardButtonFoot = 150;
+// The marker bounces over the board button's right shoulder and points down at it.
+constexpr float kAttentionSize = 170;
+constexpr glm::vec2 kAttentionOffset{200, 175};
+constexpr float kAttentionBounce = 36;
+constexpr float kAttentionBounceSeconds = 0.45f;
+constexpr const char* kAlbumIcon = "emoji:1F4D4";     // a notebook of memories
+constexpr const char* kMissionsIcon = "emoji:1F4CB";  // a clipboard of the day's missions
+constexpr const char* kCantAffordSprite = "kit/star";
+
+KitButton BuildSideButton(RectTransform& parent, const char* name, const char* icon, float y) {
+    KitButton button = BuildButton(
+        parent,
+        {.style = ButtonStyle::Cream, .icon = icon, .size = {kSideButton, kSideButton}, .round = true});
+    button.root->SetName(name);
+    button.rect->anchorMin = button.rect->anchorMax = {0, 1};
+    button.rect->anchoredPosition = {kEdge + kSideButton * 0.5f, y};
+    return button;
+}
+
+/// The bouncing arrow over the board button; hidden until the hint check shows it.
+Object& BuildAttention(RectTransform& parent, const RectTransform& boardButton) {
+    RectTransform& holder = AddUiChild(parent, "Attention", {kAttentionSize, kAttentionSize});
+    holder.anchorMin = holder.anchorMax = boardButton.anchorMin;
+    holder.anchoredPosition = boardButton.anchoredPosition + kAttentionOffset;
+    auto& group = holder.GetObject().AddComponent<CanvasGroup>();
+    group.blocksRaycasts = false;
+    group.interactable = false;
+
+    RectTransform& arrow = AddUiChild(holder, "Arrow", {kAttentionSize, kAttentionSize});
+    // The art points right; a quarter turn points it down at the button, tilted in toward its middle.
+    arrow.GetObject().GetTransform().localRotation =
+        glm::angleAxis(glm::radians(-115.0f), glm::vec3(0, 0, 1));
+    AddPicture(arrow, "kit/arrow", kAttentionSize);
+    Handle<RectTransform> bouncing(&arrow);
+    App::Current()
+        .GetTweens()
+        .To<glm::vec2>([bouncing] { return bouncing ? bouncing->anchoredPosition : glm::vec2(0); },
+                       [bouncing](glm::vec2 at) {
+                           if (bouncing) bouncing->anchoredPosition = at;
+                       },
+                       glm::vec2(0, kAttentionBounce), kAttentionBounceSeconds)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(-1, LoopType::Yoyo)
+        .SetTarget(arrow.GetObject());
+    holder.GetObject().SetActive(false);
+    return holder.GetObject();
+}
+
 }  // namespace
 
 UIViewHome& BuildUIViewHome(Object& uiRoot) {
     RectTransform& canvas = AddScreenCanvas(uiRoot, "UIViewHome", kSortOrder);
+
+    // The tags float over the room, so they lie under every control of the screen.
+    RectTransform& tags = AddStretchedChild(canvas, "UpgradeContainer");
+    auto& tagGroup = tags.GetObject().AddComponent<CanvasGroup>();
+
+    RectTransform& safe = AddStretchedChild(canvas, "SafeArea");
+    safe.GetObject().AddComponent<UISafeAreaRect>().top = true;
+
+    AgeMeter& meter = BuildAgeMeter(safe, true);
+    auto& meterRect = *meter.GetObject().GetComponent<RectTransform>();
+    meterRect.anchorMin = meterRect.anchorMax = {0, 1};
+    const float meterY = -board_screen::kTopBarHeight - kAgeMeterGap - kAgeMeterSize.y * 0.5f;
+    meterRect.anchoredPosition = {kEdge + kAgeMeterSize.x * 0.5f, meterY};
+    auto& meterGroup = meter.GetObject().AddComponent<CanvasGroup>();
+
+    const float firstSideY = meterY - kAgeMeterSize.y * 0.5f - kSideGap - kSideButton * 0.5f;
+    KitButton album = BuildSideButton(safe, "AlbumButton", kAlbumIcon, firstSideY);
+    KitButton missions =
+        BuildSideButton(safe, "DailyMissionButton", kMissionsIcon, firstSideY - kSideButton - kSideGap);
+    // Both wait for their own rules to show them when the screen opens.
+    album.root->SetActive(false);
+    missions.root->SetActive(false);
+    // TODO(store): the column of offer buttons at the right edge (`UIViewSpecialOffer`).
+    // TODO(events): the live-event button under the offers.
+
     KitButton toBoard = BuildButton(
-        canvas,
+        safe,
         {.style = ButtonStyle::Green, .label = Strings::Get("HOME_TO_BOARD"), .size = kBoardButtonSize});
     toBoard.root->SetName("ToBoardButton");
     toBoard.rect->anchorMin = toBoard.rect->anchorMax = {0.5f, 0.0f};
-    toBoard.rect->anchoredPosition = {0, kBoardButtonY};
+    toBoard.rect->anchoredPosition = {0, kBoardButtonFoot + kBoardButtonSize.y * 0.5f};
+    auto& boardGroup = toBoard.root->AddComponent<CanvasGroup>();
+    Object& attention = BuildAttention(safe, *toBoard.rect);
+
+    QuestPanel& quest = BuildQuestPanel(canvas);
+    quest.TagContainer = tags.GetObject();
 
     auto& view = canvas.GetObject().AddComponent<UIViewHome>();
+    view.AgeMeter = meter.GetObject();
+    view.AgeUpButton = meter.Button;
+    view.AgeUpGroup = meterGroup;
     view.ToBoardButton = toBoard.button;
+    view.BoardButtonGroup = boardGroup;
+    view.AlbumButton = album.button;
+    view.DailyMissionButton = missions.button;
+    view.attention = attention;
+    view.QuestPanel = quest;
+    view.UpgradeContainer = tagGroup;
+    view.CantAffordSprite = &uiRoot.GetScene().GetApp().GetAssets().GetSprite(kCantAffordSprite);
+    // The star counter belongs to the top bar, built after this screen; the view finds it on first use.
     return view;
 }
 

@@ -12,6 +12,7 @@
 #include "foundation/hud/ui_view_home.h"
 #include "foundation/persistence/save_manager.h"
 #include "foundation/scenes/loading_ui.h"
+#include "home/rooms/room_settings.h"
 #include "home/sets/home_set.h"
 #include "online/ads/ad_mgr.h"
 #include "tutorials/controller/tutorial_controller.h"
@@ -105,8 +106,9 @@ Camera* SceneController::GetActiveCamera() const {
 }
 
 void SceneController::LoadNewRoom() {
-    // TODO(home): destroy the current room's copy first, once the home set keeps one.
-    if (HomeSet) HomeSet->LoadRoom();
+    if (!HomeSet) return;
+    if (RoomSettings* room = HomeSet->CurrentRoom.Get()) Destroy(room->GetObject());
+    HomeSet->LoadRoom();
 }
 
 void SceneController::UpdateLighting(float distance) {

@@ -13,6 +13,9 @@ class PropLibrary;
 /// The authored rooms, one per age, indexed by the task-list index.
 class RoomController : public Singleton<RoomController> {
 public:
+    RoomController();
+    ~RoomController() override;
+
     /// Room `id`; past the end logs "Room out of range: " with the index and returns null.
     const RoomTemplate* GetRoom(int id);
     int RoomCount();

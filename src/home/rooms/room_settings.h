@@ -7,6 +7,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/core/routine.h"
 
 namespace nest {
 
@@ -36,8 +37,12 @@ public:
 
     /// Place of `data` in `Upgrades` (first match); -1 when it is not there.
     int GetPlaceInList(const UpgradeData& data) const;
-    /// Rebuilds the room upgrade by upgrade for a visit from the album.
+    /// Rebuilds the room upgrade by upgrade for a visit from the album: closes the home screen, opens
+    /// the flashback screen and runs the rebuild on this room, behind the iris.
     void Flashback();
+
+private:
+    Routine<> FlashbackRoutine();
 };
 
 }  // namespace nest

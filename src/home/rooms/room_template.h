@@ -8,6 +8,7 @@ namespace nest {
 
 class Object;
 class PropLibrary;
+class RoomBuilder;
 class RoomSettings;
 struct RoomDefinition;
 
@@ -16,18 +17,23 @@ struct RoomDefinition;
 class RoomTemplate {
 public:
     /// Reads and checks the file; a bad one throws naming the file, the field and the reason.
+    /// `props` must outlive the template: the looks are built from it on first use.
     RoomTemplate(const std::filesystem::path& file, PropLibrary& props);
     ~RoomTemplate();
     RoomTemplate(RoomTemplate&&) noexcept;
     RoomTemplate& operator=(RoomTemplate&&) noexcept;
 
     const std::string& Id() const;
+    /// The room as authored, for the content checks.
+    const RoomDefinition& Definition() const;
     /// Builds a live copy under `parent`: shell, props, upgrades with their looks, placements,
     /// and the RoomSettings on its root, which it returns.
     RoomSettings& Instantiate(Object& parent) const;
 
 private:
     std::unique_ptr<RoomDefinition> definition_;
+    /// Keeps the looks' meshes, shared by every live copy.
+    std::unique_ptr<RoomBuilder> builder_;
 };
 
 }  // namespace nest

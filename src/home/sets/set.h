@@ -10,7 +10,6 @@ class Camera;
 
 /// Base of every place of the main scene (home, board, vacation, daydream, card flip): one is
 /// visible at a time, and each announces when it opens and closes.
-// TODO(home): the sets' own content; for now a set shows and hides its object.
 class Set : public Component {
 public:
     using OnOpenedDelegate = Event<>;

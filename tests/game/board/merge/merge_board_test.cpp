@@ -16,6 +16,7 @@
 #include "foundation/records/merge_levels_dictionary.h"
 #include "foundation/records/task_save_data.h"
 #include "foundation/scenes/build_indices.h"
+#include "foundation/scenes/scene_controller.h"
 #include "services/haptics/local_haptics.h"
 #include "services/services.h"
 
@@ -184,6 +185,9 @@ TEST_F(MergeBoardTest, AFullBoardGetsNeitherBubbleNorCoin) {
 }
 
 TEST_F(MergeBoardTest, TheIdleHintPairsOnlyFreeEqualPiecesThatCanStillMerge) {
+    // The hint waits while the home is shown.
+    SceneController::Instance().SetScene(GameScenes::Board);
+    Frames(90);
     Put(MergeType::BoxItem, 10, 0, 0);
     Put(MergeType::BoxItem, 10, 1, 0);
     BoardPiece& wantedA = Put(MergeType::PresentItem, 1, 2, 0);

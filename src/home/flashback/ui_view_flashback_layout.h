@@ -1,0 +1,12 @@
+#pragma once
+
+namespace nest {
+
+class Object;
+class UIViewFlashback;
+
+/// Builds the flashback screen under the UI root, closed: a ribbon naming the visit and the red
+/// close button that ends it.
+UIViewFlashback& BuildUIViewFlashback(Object& uiRoot);
+
+}  // namespace nest

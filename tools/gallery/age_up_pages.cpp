@@ -1,0 +1,65 @@
+#include "tools/gallery/age_up_pages.h"
+
+#include <functional>
+#include <utility>
+
+#include "board/merge/catalogue.h"
+#include "economy/levels/level_controller.h"
+#include "economy/levels/ui_view_level_up.h"
+#include "economy/levels/ui_view_level_up_layout.h"
+#include "engine/assets/assets.h"
+#include "engine/core/app.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "foundation/framework/ui_controller.h"
+#include "foundation/kit/theme.h"
+#include "foundation/localization/strings.h"
+#include "foundation/persistence/persistent_data.h"
+#include "foundation/persistence/player_data.h"
+#include "home/photo/take_photo.h"
+#include "home/photo/ui_view_take_photo_layout.h"
+
+namespace nest {
+
+namespace {
+
+/// Opens the page's screen once everything has woken, as the game does after its scene starts.
+class OpenOnStart : public Component {
+public:
+    std::function<void()> open;
+
+protected:
+    void Start() override { open(); }
+};
+
+}  // namespace
+
+void BuildAgeUpPage(Scene& scene, bool ready) {
+    App& app = scene.GetApp();
+    Strings::LoadTables(app.GetAssets().ContentDir() / "text" / "files.json");
+    PersistentData::Load();  // a fresh save in the gallery's scratch folder
+    Catalogue::Load();
+    // No room is loaded, so no upgrade is left to buy: the age-up is offered unless this is the last age.
+    PersistentData::Data().CurrentTaskListId = ready ? 0 : LevelController::GetAllAges() - 1;
+    scene.CreateObject("Camera").AddComponent<Camera>().backgroundColor = Theme::Get(app).colors.cream;
+    Object& backdrop = scene.CreateObject("Backdrop");
+    backdrop.AddComponent<Canvas>();
+    backdrop.AddComponent<CanvasScaler>();
+    Object& picture = backdrop.CreateChild("Picture");
+    picture.AddComponent<RectTransform>().Stretch();
+    auto& image = picture.AddComponent<Image>();
+    image.SetSprite(app.GetAssets().GetSprite("kit/backdrop", 1170));
+    image.raycastTarget = false;
+
+    Object& ui = scene.CreateObject("UI");
+    BuildUIViewLevelUp(ui, BuildUIViewTakePhoto(ui));
+    ui.AddComponent<UIController>();
+    scene.CreateObject("Opener").AddComponent<OpenOnStart>().open = [] { UIViewLevelUp::Open(); };
+}
+
+}  // namespace nest
