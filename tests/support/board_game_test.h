@@ -5,11 +5,16 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "board/grid/board.h"
 #include "engine/data/json.h"
+#include "engine/data/record.h"
+#include "foundation/persistence/player_data.h"
 #include "tools/drive/driver.h"
 
 namespace nest::testing {
@@ -40,6 +45,20 @@ protected:
         JsonValue reply = driver_->Execute(line);
         EXPECT_TRUE(*reply.Find("ok")->GetBool()) << line << ": " << reply.Dump();
         return reply;
+    }
+    /// Starts a new game, changes its main save with the game stopped, and starts it again.
+    void EditSave(const std::function<void(PlayerData&)>& edit) {
+        Start();
+        now_ = *driver_->Execute("look").Find("now")->GetString();
+        const std::filesystem::path file = dir_ / "Player_v3.Data";
+        std::ifstream in(file);
+        std::stringstream text;
+        text << in.rdbuf();
+        PlayerData save = FromJson<PlayerData>(text.str());
+        driver_.reset();
+        edit(save);
+        std::ofstream(file) << ToJson(save);
+        Start();
     }
     bool HasTarget(const std::string& name) {
         const JsonValue look = driver_->Execute("look");

@@ -23,21 +23,9 @@
 #include "foundation/persistence/player_data.h"
 #include "home/photo/take_photo.h"
 #include "home/photo/ui_view_take_photo_layout.h"
+#include "tools/gallery/open_on_start.h"
 
 namespace nest {
-
-namespace {
-
-/// Opens the page's screen once everything has woken, as the game does after its scene starts.
-class OpenOnStart : public Component {
-public:
-    std::function<void()> open;
-
-protected:
-    void Start() override { open(); }
-};
-
-}  // namespace
 
 void BuildAgeUpPage(Scene& scene, bool ready) {
     App& app = scene.GetApp();

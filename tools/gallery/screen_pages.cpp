@@ -29,18 +29,11 @@
 #include "online/loading_screens/network_error_view_layout.h"
 #include "online/loading_screens/update_view.h"
 #include "online/loading_screens/update_view_layout.h"
+#include "tools/gallery/open_on_start.h"
 
 namespace nest {
 
 namespace {
-/// Opens the page's screen once everything has woken, as the game does after its scene starts.
-class OpenOnStart : public Component {
-public:
-    std::function<void()> open;
-
-protected:
-    void Start() override { open(); }
-};
 
 /// The camera, the game's texts and a warm backdrop under a UI root; returns the root.
 Object& Stage(Scene& scene) {

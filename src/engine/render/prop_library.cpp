@@ -11,6 +11,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <nlohmann/json.hpp>
 
+#include "engine/data/json_files.h"
 #include "engine/render/mesh_occlusion.h"
 #include "engine/render/prop_error.h"
 #include "engine/render/shapes.h"
@@ -434,13 +435,7 @@ PropLibrary::PropLibrary(std::filesystem::path folder) : folder_(std::move(folde
 PropLibrary::~PropLibrary() = default;
 
 std::vector<std::string> PropLibrary::Names() const {
-    std::vector<std::string> names;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder_, error))
-        if (entry.is_regular_file() && entry.path().extension() == ".json")
-            names.push_back(entry.path().stem().string());
-    std::sort(names.begin(), names.end());
-    return names;
+    return JsonFileStems(folder_);
 }
 
 bool PropLibrary::Has(std::string_view name) const {

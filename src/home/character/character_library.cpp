@@ -1,9 +1,8 @@
 #include "home/character/character_library.h"
 
-#include <algorithm>
-
 #include "engine/assets/assets.h"
 #include "engine/core/app.h"
+#include "engine/data/json_files.h"
 #include "engine/data/log.h"
 #include "engine/render/prop_error.h"
 #include "engine/render/prop_library.h"
@@ -35,13 +34,7 @@ void CharacterLibrary::LoadAll() {
 }
 
 std::vector<std::string> CharacterLibrary::Names() const {
-    std::vector<std::string> names;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder_, error))
-        if (entry.is_regular_file() && entry.path().extension() == ".json")
-            names.push_back(entry.path().stem().string());
-    std::sort(names.begin(), names.end());
-    return names;
+    return JsonFileStems(folder_);
 }
 
 bool CharacterLibrary::Has(std::string_view name) const {

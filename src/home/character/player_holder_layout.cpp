@@ -8,10 +8,11 @@
 namespace nest {
 
 namespace {
-/// The close-up point in the holder's space (the character faces +z): a metre in front, a little
-/// above the face, looking down at it. Each room's `PlayerViewOffset` moves it for that age.
-constexpr glm::vec3 kPlayerViewPosition{0.0f, 0.78f, 1.05f};
-constexpr float kPlayerViewPitchDegrees = -7.0f;
+/// The close-up point in the holder's space (the character faces +z): far enough in front that the
+/// whole child stands above a story dialog, looking a little down. Each room's `PlayerViewOffset`
+/// moves it for that age.
+constexpr glm::vec3 kPlayerViewPosition{0.0f, 0.7f, 1.9f};
+constexpr float kPlayerViewPitchDegrees = -8.0f;
 }  // namespace
 
 PlayerHolder& BuildPlayerHolder(Object& homeSet) {

@@ -172,7 +172,8 @@ void UpgradeTag::StandClear(RectTransform& rect) {
     Object* container = GetObject().Parent();
     if (!container) return;
     const glm::vec2 size = rect.Size();
-    for (int pass = 0; pass < kPoolSize; ++pass) {
+    const std::size_t passes = container->Children().size();
+    for (std::size_t pass = 0; pass < passes; ++pass) {
         bool moved = false;
         for (Object* sibling : container->Children()) {
             if (sibling == &GetObject()) break;

@@ -22,7 +22,6 @@ public:
     /// The ring in the UI pool; as many as the largest room has upgrades, so that no tag in use is
     /// ever taken over.
     static constexpr const char* kPoolTag = "UpgradeTag";
-    static constexpr int kPoolSize = 14;
     /// The button's object is named this followed by the upgrade object's name while bound.
     static constexpr const char* kButtonPrefix = "Tag_";
 

@@ -1,5 +1,7 @@
 #include "home/upgrades/upgrade_tag_layout.h"
 
+#include <algorithm>
+
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/template.h"
@@ -10,6 +12,9 @@
 #include "foundation/kit/theme.h"
 #include "foundation/kit/ui_node.h"
 #include "foundation/presentation/object_pooler.h"
+#include "home/rooms/room_controller.h"
+#include "home/rooms/room_definition.h"
+#include "home/rooms/room_template.h"
 #include "home/upgrades/upgrade_tag.h"
 
 namespace nest {
@@ -80,8 +85,12 @@ void FillUpgradeTag(Object& root) {
 }  // namespace
 
 void AddUpgradeTagPool(ObjectPooler& uiPool, Object& container) {
-    uiPool.pools.push_back(
-        {UpgradeTag::kPoolTag, Template("UpgradeTag", FillUpgradeTag), UpgradeTag::kPoolSize, &container});
+    RoomController& rooms = RoomController::Instance();
+    std::size_t largest = 1;
+    for (int i = 0; i < rooms.RoomCount(); ++i)
+        largest = std::max(largest, rooms.GetRoom(i)->Definition().Upgrades.size());
+    uiPool.pools.push_back({UpgradeTag::kPoolTag, Template("UpgradeTag", FillUpgradeTag),
+                            static_cast<int>(largest), &container});
 }
 
 }  // namespace nest

@@ -29,18 +29,10 @@ protected:
     }
     /// A new game whose first room has every upgrade bought.
     void PrepareFinishedRoom(int upgrades) {
-        Start();
-        now_ = *driver_->Execute("look").Find("now")->GetString();
-        const std::filesystem::path file = dir_ / "Player_v3.Data";
-        std::ifstream in(file);
-        std::stringstream text;
-        text << in.rdbuf();
-        PlayerData save = FromJson<PlayerData>(text.str());
-        driver_.reset();
-        save.PurchasedUpgrades.clear();
-        for (int i = 0; i < upgrades; ++i) save.PurchasedUpgrades.push_back(i);
-        std::ofstream(file) << ToJson(save);
-        Start();
+        EditSave([upgrades](PlayerData& save) {
+            save.PurchasedUpgrades.clear();
+            for (int i = 0; i < upgrades; ++i) save.PurchasedUpgrades.push_back(i);
+        });
     }
     bool ScreenOpen(const std::string& screen) {
         const JsonValue look = Run("look");

@@ -4,9 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -35,31 +33,23 @@ protected:
     /// A new game's save, then these pieces in place of its board, these balances, and every chain
     /// made up to level 5 (so that pieces can be sold).
     void Prepare(const std::vector<Piece>& pieces, int gems, int energy, int stars = 0) {
-        Start();
-        now_ = *driver_->Execute("look").Find("now")->GetString();
-        const std::filesystem::path file = dir_ / "Player_v3.Data";
-        std::ifstream in(file);
-        std::stringstream text;
-        text << in.rdbuf();
-        PlayerData save = FromJson<PlayerData>(text.str());
-        driver_.reset();
-        save.SavePieceData.clear();
-        for (const Piece& piece : pieces) {
-            auto record = std::make_shared<SavePieceData>();
-            record->Type = piece.type;
-            record->Level = piece.level;
-            record->Position = {piece.x, piece.y};
-            record->Locked = piece.lock;
-            record->TimeStamp = piece.timeStamp;
-            record->Uses = piece.uses;
-            save.SavePieceData.push_back(std::move(record));
-        }
-        for (auto& [type, reached] : save.MergeLevels) reached.MaxLevelReached = 5;
-        save.Gems = gems;
-        save.Energy = energy;
-        save.Currency = stars;
-        std::ofstream(file) << ToJson(save);
-        Start();
+        EditSave([&](PlayerData& save) {
+            save.SavePieceData.clear();
+            for (const Piece& piece : pieces) {
+                auto record = std::make_shared<SavePieceData>();
+                record->Type = piece.type;
+                record->Level = piece.level;
+                record->Position = {piece.x, piece.y};
+                record->Locked = piece.lock;
+                record->TimeStamp = piece.timeStamp;
+                record->Uses = piece.uses;
+                save.SavePieceData.push_back(std::move(record));
+            }
+            for (auto& [type, reached] : save.MergeLevels) reached.MaxLevelReached = 5;
+            save.Gems = gems;
+            save.Energy = energy;
+            save.Currency = stars;
+        });
     }
 
     /// What a restart must keep: the board and the three balances.
