@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -17,15 +18,32 @@
 namespace nest {
 namespace {
 
-/// The level index every seed must reach.
-constexpr int kTarget = 1;
 /// Rounds ended at a random step before the last one plays to the target; the first age takes
 /// some two hundred steps, so each of them ends it part-way.
-constexpr int kKills = 2;
 constexpr int kFewestSteps = 30;
 constexpr int kMostSteps = 180;
 
-class AutoplayTest : public ::testing::TestWithParam<std::uint64_t> {
+#ifdef __SANITIZE_ADDRESS__
+/// Under the sanitizers a whole game takes too long for a test; its first age runs the same code.
+constexpr int kLastAge = 1;
+#else
+constexpr int kLastAge = 3;
+#endif
+
+/// One seed plays the whole game to the last age in one go; the others are killed part-way
+/// through the first age and restarted, and play on to the second, which keeps the test short
+/// under sanitizers.
+struct Case {
+    std::uint64_t seed = 0;
+    int target = 0;
+    int kills = 0;
+};
+
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << "seed " << c.seed << " to " << c.target << " with " << c.kills << " kills";
+}
+
+class AutoplayTest : public ::testing::TestWithParam<Case> {
 protected:
     void SetUp() override {
         char pattern[] = "/tmp/nest-autoplay-XXXXXX";
@@ -36,7 +54,7 @@ protected:
     /// Plays `command` on a game started on the folder and replies with its answer, the clock
     /// and the error lines, as one object.
     JsonValue Play(const std::string& command) {
-        Driver driver(Driver::Options{.dataDir = dir_ / "game", .seed = GetParam(), .now = now_});
+        Driver driver(Driver::Options{.dataDir = dir_ / "game", .seed = GetParam().seed, .now = now_});
         JsonValue reply = driver.Execute(command);
         const JsonValue look = driver.Execute("look");
         reply.Set("now", *look.Find("now"));
@@ -76,15 +94,16 @@ protected:
     std::string now_ = Driver::Options{}.now;
 };
 
-TEST_P(AutoplayTest, ReachesTheSecondAgeThroughKillsAtRandomMoments) {
-    std::mt19937 random(static_cast<std::uint32_t>(GetParam()));
+TEST_P(AutoplayTest, ReachesItsAgeThroughKillsAtRandomMoments) {
+    const Case& c = GetParam();
+    std::mt19937 random(static_cast<std::uint32_t>(c.seed));
     std::uniform_int_distribution<int> steps(kFewestSteps, kMostSteps);
-    for (int round = 0; round < kKills; ++round) {
+    for (int round = 0; round < c.kills; ++round) {
         const std::string command =
-            "autoplay " + std::to_string(kTarget) + " " + std::to_string(steps(random));
+            "autoplay " + std::to_string(c.target) + " " + std::to_string(steps(random));
         Check(PlayAndKill(command), "round " + std::to_string(round) + " (" + command + ")");
     }
-    const JsonValue reply = Play("autoplay " + std::to_string(kTarget));
+    const JsonValue reply = Play("autoplay " + std::to_string(c.target));
     Check(reply, "last round");
     const JsonValue* reached = reply.Find("reached");
     EXPECT_TRUE(reached && reached->GetBool() && *reached->GetBool()) << reply.Dump();
@@ -92,7 +111,8 @@ TEST_P(AutoplayTest, ReachesTheSecondAgeThroughKillsAtRandomMoments) {
     RecordProperty("ages", reply.Find("ages") ? reply.Find("ages")->Dump() : "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, AutoplayTest, ::testing::Values(1u, 2u, 3u));
+INSTANTIATE_TEST_SUITE_P(Seeds, AutoplayTest,
+                         ::testing::Values(Case{1, kLastAge, 0}, Case{2, 1, 2}, Case{3, 1, 2}));
 
 }  // namespace
 }  // namespace nest

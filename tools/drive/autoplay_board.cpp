@@ -24,6 +24,14 @@ constexpr double kLandingSeconds = 0.7;
 /// How long the player leaves the game: out of energy, or waiting for clocks.
 constexpr double kAwayForEnergy = 3600;
 constexpr double kAwayForClocks = 900;
+/// Below this level a booster is an ordinary piece to merge; from it on it acts where it is dropped.
+constexpr int kBoosterActiveLevel = 3;
+/// The highest level of piece an active booster of the lowest active level takes.
+constexpr int kBoosterTargetLevel = 3;
+/// How long a booster is left alone after a drop that may not have taken.
+constexpr double kBoosterRetrySeconds = 120;
+/// Looks in a row at cards that name no piece before they count as blank rather than being rebuilt.
+constexpr int kBlankLooks = 6;
 /// How long a locked chest is left alone once its panel said it cannot start now.
 constexpr double kChestRecheck = 600;
 
@@ -107,6 +115,21 @@ bool AutoplayBoard::WantedAbove(const AutoplaySight& sight, const std::string& t
     return false;
 }
 
+int AutoplayBoard::Missing(const AutoplaySight& sight, const std::string& type, int level) const {
+    int missing = 0;
+    for (const AutoplaySight::Request& request : sight.requests)
+        for (const AutoplaySight::Want& want : request.wants)
+            if (want.type == type && want.level == level && !want.done) missing += want.count - want.found;
+    return std::max(0, missing);
+}
+
+bool AutoplayBoard::WantedBelow(const AutoplaySight& sight, const std::string& type, int level) const {
+    for (const AutoplaySight::Request& request : sight.requests)
+        for (const AutoplaySight::Want& want : request.wants)
+            if (want.type == type && want.level < level && !want.done) return true;
+    return false;
+}
+
 bool AutoplayBoard::MakesWanted(const AutoplaySight& sight, const std::string& generator) const {
     auto made = makes_.find(generator);
     if (made == makes_.end()) return false;
@@ -160,8 +183,21 @@ AutoplayMove AutoplayBoard::Next(const AutoplaySight& sight) {
         sight.stars >= notes_.cheapestUpgrade && sight.stars > notes_.starsWhenLeftHome &&
         sight.Has("ToHomeButton"))
         return AutoplayMove{"tap ToHomeButton", "enough stars for an upgrade", 1.5};
+    // Cards that name no piece leave nothing to aim at: the player leaves the board and comes back
+    // to read them again.
+    ++boardSteps_;
+    bool blank = !sight.requests.empty();
+    for (const AutoplaySight::Request& request : sight.requests)
+        blank = blank && request.wants.empty() && !request.ready;
+    blankLooks_ = blank ? blankLooks_ + 1 : 0;
+    if (blankLooks_ >= kBlankLooks && boardSteps_ - lastLookAgain_ >= kBlankCardPatience &&
+        sight.Has("ToHomeButton")) {
+        lastLookAgain_ = boardSteps_;
+        return AutoplayMove{"tap ToHomeButton", "the requests show nothing they want: look again later", 1.5};
+    }
     if (auto move = Collect(sight)) return *move;
     if (auto move = MergePair(sight)) return *move;
+    if (auto move = Booster(sight)) return *move;
     if (auto move = Chest(sight)) return *move;
     if (auto move = Produce(sight)) return *move;
     if (auto move = SellJunk(sight)) return *move;
@@ -187,8 +223,10 @@ std::optional<AutoplayMove> AutoplayBoard::MergePair(const AutoplaySight& sight)
     };
     std::map<Key, Group> groups;
     for (const AutoplaySight::Piece& piece : sight.board) {
-        // Chests are opened rather than merged; a booster acts on whatever it is dropped on.
-        if (piece.IsChest() || piece.IsBooster() || Skipped(sight, piece)) continue;
+        // Chests are opened rather than merged; an active booster acts on whatever it is dropped on.
+        if (piece.IsChest() || (piece.IsBooster() && piece.level >= kBoosterActiveLevel) ||
+            Skipped(sight, piece))
+            continue;
         if (piece.Free()) groups[{piece.type, piece.level}].free.push_back(&piece);
         if (piece.lock == "Web") groups[{piece.type, piece.level}].webbed.push_back(&piece);
     }
@@ -224,6 +262,53 @@ std::optional<AutoplayMove> AutoplayBoard::MergePair(const AutoplaySight& sight)
     return AutoplayMove{"drag " + TileName(bestFrom->x, bestFrom->y) + " " + TileName(bestTo->x, bestTo->y),
                         "merge two " + bestFrom->type + " of level " + std::to_string(bestFrom->level + 1),
                         0.7};
+}
+
+std::optional<AutoplayMove> AutoplayBoard::Booster(const AutoplaySight& sight) {
+    // A drop is worth it only where it brings a wanted piece nearer: a refill on a recharging
+    // generator of a wanted chain, a copy of a wanted piece or of one half of a pair to merge, a
+    // split of a piece above the level a request wants.
+    auto drop = [&](const AutoplaySight::Piece& booster,
+                    const AutoplaySight::Piece& target) -> std::optional<AutoplayMove> {
+        skipUntil_[{booster.x, booster.y}] = sight.now + kBoosterRetrySeconds;
+        selected_.reset();
+        return AutoplayMove{
+            "drag " + TileName(booster.x, booster.y) + " " + TileName(target.x, target.y),
+            "use a " + booster.type + " on " + target.type + " of level " + std::to_string(target.level + 1),
+            1.2};
+    };
+    for (const AutoplaySight::Piece& booster : sight.board) {
+        if (!booster.IsBooster() || !booster.Free() || booster.level < kBoosterActiveLevel ||
+            Skipped(sight, booster))
+            continue;
+        const AutoplaySight::Piece* best = nullptr;
+        int bestScore = 0;
+        for (const AutoplaySight::Piece& target : sight.board) {
+            if (!target.Free() || Skipped(sight, target)) continue;
+            int score = 0;
+            if (booster.type == "GeneratorRefillBooster") {
+                if (target.IsGenerator() && target.charging) score = MakesWanted(sight, target.type) ? 2 : 0;
+            } else if (target.IsItem() && target.level <= kBoosterTargetLevel) {
+                if (booster.type == "SplitBooster") {
+                    if (target.level >= 1 && sight.FreeTiles() >= 2 &&
+                        WantedBelow(sight, target.type, target.level) &&
+                        !Needed(sight, target.type, target.level))
+                        score = 1 + target.level;
+                } else if (Missing(sight, target.type, target.level) > 0) {
+                    score = 10 + target.level;
+                } else if (WantedAbove(sight, target.type, target.level) &&
+                           sight.CountFree(target.type, target.level) % 2 == 1) {
+                    score = 1 + target.level;
+                }
+            }
+            if (score > bestScore) {
+                bestScore = score;
+                best = &target;
+            }
+        }
+        if (best) return drop(booster, *best);
+    }
+    return std::nullopt;
 }
 
 std::optional<AutoplayMove> AutoplayBoard::Chest(const AutoplaySight& sight) {
@@ -298,15 +383,16 @@ std::optional<AutoplayMove> AutoplayBoard::SellJunk(const AutoplaySight& sight) 
     if (sight.FreeTiles() > 0) return std::nullopt;
     std::vector<const AutoplaySight::Piece*> junk;
     for (const AutoplaySight::Piece& piece : sight.board)
-        if (piece.Free() && piece.IsItem() && !piece.wanted && Needed(sight, piece.type, piece.level) == 0 &&
-            !Skipped(sight, piece))
+        if (piece.Free() && !Skipped(sight, piece) &&
+            ((piece.IsItem() && !piece.wanted && Needed(sight, piece.type, piece.level) == 0) ||
+             (piece.IsBooster() && sight.CountFree(piece.type, piece.level) < 2)))
             junk.push_back(&piece);
     if (junk.empty()) return std::nullopt;
-    std::stable_sort(junk.begin(), junk.end(),
-                     [&](const AutoplaySight::Piece* a, const AutoplaySight::Piece* b) {
-                         return std::make_tuple(WantedAbove(sight, a->type, a->level), a->level) <
-                                std::make_tuple(WantedAbove(sight, b->type, b->level), b->level);
-                     });
+    std::stable_sort(
+        junk.begin(), junk.end(), [&](const AutoplaySight::Piece* a, const AutoplaySight::Piece* b) {
+            return std::make_tuple(a->IsBooster(), WantedAbove(sight, a->type, a->level), a->level) <
+                   std::make_tuple(b->IsBooster(), WantedAbove(sight, b->type, b->level), b->level);
+        });
     for (const AutoplaySight::Piece* piece : junk) {
         if (!Selected(*piece)) continue;
         if (sight.Has("SellButton")) {
@@ -333,8 +419,14 @@ AutoplayMove AutoplayBoard::Idle(const AutoplaySight& sight) {
     if (sight.energy <= 0)
         return AutoplayMove{"away " + std::to_string(static_cast<int>(kAwayForEnergy)), "out of energy: away",
                             1.0};
+    int wants = 0;
+    for (const AutoplaySight::Request& request : sight.requests)
+        wants += static_cast<int>(request.wants.size());
     return AutoplayMove{"away " + std::to_string(static_cast<int>(kAwayForClocks)),
-                        "nothing to do: away for the clocks", 1.0};
+                        "nothing to do: away for the clocks (" + std::to_string(sight.FreeTiles()) +
+                            " free tiles, " + std::to_string(sight.requests.size()) + " requests showing " +
+                            std::to_string(wants) + " wanted pieces)",
+                        1.0};
 }
 
 }  // namespace nest

@@ -18,6 +18,9 @@ namespace nest {
 /// generator makes by watching it.
 class AutoplayBoard {
 public:
+    /// Board steps between two trips away from cards that show nothing wanted.
+    static constexpr int kBlankCardPatience = 40;
+
     explicit AutoplayBoard(AutoplayNotes& notes) : notes_(notes) {}
 
     /// The next step on the board, or none when the board has nothing to do but wait.
@@ -41,6 +44,7 @@ private:
     void Learn(const AutoplaySight& sight);
     std::optional<AutoplayMove> Collect(const AutoplaySight& sight);
     std::optional<AutoplayMove> MergePair(const AutoplaySight& sight);
+    std::optional<AutoplayMove> Booster(const AutoplaySight& sight);
     std::optional<AutoplayMove> Chest(const AutoplaySight& sight);
     std::optional<AutoplayMove> Produce(const AutoplaySight& sight);
     std::optional<AutoplayMove> SellJunk(const AutoplaySight& sight);
@@ -52,6 +56,10 @@ private:
     bool Skipped(const AutoplaySight& sight, const AutoplaySight::Piece& piece) const;
     /// Pieces of that kind and level that the open requests still count on.
     int Needed(const AutoplaySight& sight, const std::string& type, int level) const;
+    /// Pieces of that kind and level that the open requests want and the board lacks.
+    int Missing(const AutoplaySight& sight, const std::string& type, int level) const;
+    /// Whether a request wants a lower level of that chain than `level`, not yet found.
+    bool WantedBelow(const AutoplaySight& sight, const std::string& type, int level) const;
     /// Whether a request wants a higher level of that chain than `level`, not yet found.
     bool WantedAbove(const AutoplaySight& sight, const std::string& type, int level) const;
     bool MakesWanted(const AutoplaySight& sight, const std::string& generator) const;
@@ -78,6 +86,10 @@ private:
     /// The level index at which the cloud was last tried.
     int cloudTriedAt_ = -1;
     std::string lastSignature_;
+    /// Board steps taken, and the one at which the player last left to read blank cards again.
+    int boardSteps_ = 0;
+    int lastLookAgain_ = -kBlankCardPatience;
+    int blankLooks_ = 0;
 };
 
 }  // namespace nest

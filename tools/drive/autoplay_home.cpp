@@ -8,6 +8,9 @@ namespace {
 /// Looks at a quest panel still open after its button was tapped before it is tapped again, and
 /// one more before the player closes it.
 constexpr int kDoItPatience = 5;
+/// Looks a second apart without any tag before the room counts as finished: a purchase's dialog,
+/// the panel's close and the next tag's pop-in take a couple of seconds after the last tap.
+constexpr int kTaglessLooks = 4;
 }  // namespace
 
 void AutoplayHome::Forget() {
@@ -49,10 +52,11 @@ AutoplayMove AutoplayHome::Next(const AutoplaySight& sight) {
     if (sight.stars < lastStars_ || sight.levelIndex != lastLevel_) ageUpRefused_ = false;
     lastStars_ = sight.stars;
     lastLevel_ = sight.levelIndex;
-    // Tags hide while a purchase plays out: a room is finished only when none shows twice running.
+    // Tags hide while a purchase plays out: a room is finished only when none shows for several looks.
     tagless_ = sight.upgrades.empty() ? tagless_ + 1 : 0;
     if (sight.Has("AgeUpButton") && !ageUpRefused_ && tagless_ > 0) {
-        if (tagless_ >= 2) return AutoplayMove{"tap AgeUpButton", "no upgrade is left: age up", 2.0};
+        if (tagless_ >= kTaglessLooks)
+            return AutoplayMove{"tap AgeUpButton", "no upgrade is left: age up", 2.0};
         return AutoplayMove{"wait 1", "see whether more upgrades show", 0};
     }
     if (sight.Has("LevelUpCloseButton"))
@@ -61,7 +65,9 @@ AutoplayMove AutoplayHome::Next(const AutoplaySight& sight) {
     const AutoplaySight::Upgrade* cheapest = nullptr;
     for (const AutoplaySight::Upgrade& upgrade : sight.upgrades)
         if (sight.Has(upgrade.target) && (!cheapest || upgrade.price < cheapest->price)) cheapest = &upgrade;
-    notes_.cheapestUpgrade = cheapest ? cheapest->price : INT_MAX;
+    // A room the age-up calls unfinished still has an upgrade to buy, though its tag hides for
+    // now: the price is unknown, and the board comes back once it has earned more stars.
+    notes_.cheapestUpgrade = cheapest ? cheapest->price : ageUpRefused_ ? 0 : INT_MAX;
     if (cheapest && cheapest->price <= sight.stars)
         return AutoplayMove{"tap " + cheapest->target,
                             "open " + cheapest->name + " for " + std::to_string(cheapest->price), 1.2};

@@ -19,6 +19,13 @@ namespace {
 constexpr int kIconPixels = 240;
 }  // namespace
 
+void MergeObjectUI::OnEnable() {
+    Icon.Retake();
+    CountText.Retake();
+    InfoButton.Retake();
+    CheckIcon.Retake();
+}
+
 void MergeObjectUI::Setup(const TaskItemTracking& tracking) {
     GetObject().SetActive(true);
     itemTracking_ = &tracking;

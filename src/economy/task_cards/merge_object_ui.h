@@ -26,6 +26,10 @@ public:
     void Refresh();
     const TaskItemTracking* ItemTracking() const { return itemTracking_; }
 
+protected:
+    /// Its card's copy may be handed out anew, which ends every handle to its parts.
+    void OnEnable() override;
+
 private:
     const TaskItemTracking* itemTracking_ = nullptr;
 };

@@ -186,6 +186,18 @@ void RequestUI::EnableInteraction() {
     if (cg) cg->blocksRaycasts = true;
 }
 
+void RequestUI::OnEnable() {
+    // The ring hands a card out anew once every card has been used, which ends every handle to
+    // it, its own parts' included.
+    for (Handle<nest::MergeObjectUI>& slot : MergeObjectUI) slot.Retake();
+    RewardContainer.Retake();
+    RewardIcon.Retake();
+    CompleteButton.Retake();
+    CoinRewardText.Retake();
+    TaskNameText.Retake();
+    cg.Retake();
+}
+
 void RequestUI::OnDisable() {
     EnableInteraction();
 }

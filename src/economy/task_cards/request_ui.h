@@ -47,6 +47,7 @@ public:
     void EnableInteraction();
 
 protected:
+    void OnEnable() override;
     void OnDisable() override;
 
 private:

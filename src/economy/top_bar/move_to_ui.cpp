@@ -69,6 +69,8 @@ float RandomSign(Random& random) {
 }  // namespace
 
 void MoveToUI::OnEnable() {
+    // Handing a copy out again ends every handle to it, its own icon's included.
+    Icon.Retake();
     // Handed out again while still flying: what its landing owed is settled now, once.
     if (!pending_.empty()) Land(false);
 }

@@ -36,6 +36,11 @@ public:
         return *target;
     }
     void Reset() { *this = Handle(); }
+    /// Watches the same target again after a pooled copy was handed out anew. Only for the parts of
+    /// the caller's own pooled copy, which live exactly as long as it does.
+    void Retake() {
+        if (target_) watch_ = target_->GetWatch();
+    }
     const Watch& GetWatch() const { return watch_; }
 
     /// Two handles are equal when they point at the same live target (both empty counts as equal).

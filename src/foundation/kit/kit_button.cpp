@@ -51,6 +51,18 @@ const ButtonColors& ColorsOf(const Theme& theme, ButtonStyle style) {
     return theme.buttons.green;
 }
 
+void KitButton::Retake() {
+    root.Retake();
+    rect.Retake();
+    button.Retake();
+    lip.Retake();
+    face.Retake();
+    faceFill.Retake();
+    gloss.Retake();
+    icon.Retake();
+    label.Retake();
+}
+
 KitButton BuildButton(RectTransform& parent, const ButtonSpec& spec) {
     App& app = parent.GetApp();
     const Theme& theme = Theme::Get(app);

@@ -46,6 +46,9 @@ struct KitButton {
     Handle<Image> icon;  // empty without one
     Handle<Text> label;  // empty without one
     ButtonColors colors;
+
+    /// Watches its parts again after the pooled copy that holds it was handed out anew.
+    void Retake();
 };
 
 /// Builds a button under `parent`, centred in it (move it through `rect`). A click punches it.

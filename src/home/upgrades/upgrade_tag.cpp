@@ -128,6 +128,15 @@ void UpgradeTag::Hide() {
     currencyListener_ = 0;
 }
 
+void UpgradeTag::OnEnable() {
+    // The ring hands a copy out anew while it may still be shown, which ends every handle to it,
+    // its own parts' included.
+    NameText.Retake();
+    CostText.Retake();
+    Button.Retake();
+    Notify.Retake();
+}
+
 void UpgradeTag::LateUpdate() {
     if (!_CachedData) {
         // The room it named is gone (an age-up, a change of scene): nothing to point at.

@@ -46,6 +46,7 @@ public:
     void Hide();
 
 protected:
+    void OnEnable() override;
     void LateUpdate() override;
 
 private:
