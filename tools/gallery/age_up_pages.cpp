@@ -23,31 +23,18 @@
 #include "foundation/persistence/player_data.h"
 #include "home/photo/take_photo.h"
 #include "home/photo/ui_view_take_photo_layout.h"
-#include "tools/gallery/open_on_start.h"
+#include "tools/gallery/screen_stage.h"
 
 namespace nest {
 
 void BuildAgeUpPage(Scene& scene, bool ready) {
-    App& app = scene.GetApp();
-    Strings::LoadTables(app.GetAssets().ContentDir() / "text" / "files.json");
-    PersistentData::Load();  // a fresh save in the gallery's scratch folder
+    Object& ui = BackdropStage(scene);
     Catalogue::Load();
     // No room is loaded, so no upgrade is left to buy: the age-up is offered unless this is the last age.
     PersistentData::Data().CurrentTaskListId = ready ? 0 : LevelController::GetAllAges() - 1;
-    scene.CreateObject("Camera").AddComponent<Camera>().backgroundColor = Theme::Get(app).colors.cream;
-    Object& backdrop = scene.CreateObject("Backdrop");
-    backdrop.AddComponent<Canvas>();
-    backdrop.AddComponent<CanvasScaler>();
-    Object& picture = backdrop.CreateChild("Picture");
-    picture.AddComponent<RectTransform>().Stretch();
-    auto& image = picture.AddComponent<Image>();
-    image.SetSprite(app.GetAssets().GetSprite("kit/backdrop", 1170));
-    image.raycastTarget = false;
-
-    Object& ui = scene.CreateObject("UI");
     BuildUIViewLevelUp(ui, BuildUIViewTakePhoto(ui));
     ui.AddComponent<UIController>();
-    scene.CreateObject("Opener").AddComponent<OpenOnStart>().open = [] { UIViewLevelUp::Open(); };
+    OpenLater(scene, [] { UIViewLevelUp::Open(); });
 }
 
 }  // namespace nest

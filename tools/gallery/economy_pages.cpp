@@ -29,6 +29,7 @@
 #include "foundation/persistence/persistent_data.h"
 #include "foundation/presentation/object_pooler.h"
 #include "foundation/scenes/screen_canvas.h"
+#include "tools/gallery/screen_stage.h"
 
 namespace nest {
 
@@ -36,15 +37,6 @@ namespace {
 
 /// The board set's grass, behind the top bar and the board's buttons.
 constexpr glm::vec4 kBoardBackground{0.66f, 0.85f, 0.55f, 1.0f};
-
-/// Runs the page's last step once everything has woken, as the game does after its scene starts.
-class OnStart : public Component {
-public:
-    std::function<void()> run;
-
-protected:
-    void Start() override { run(); }
-};
 
 /// A wallet a player might have a few days in.
 void FillWallets() {
@@ -74,10 +66,6 @@ void FinishUI(Object& ui) {
     ui.AddComponent<UIController>().UIPool = pool;
 }
 
-void Later(Scene& scene, std::function<void()> run) {
-    scene.CreateObject("OnStart").AddComponent<OnStart>().run = std::move(run);
-}
-
 }  // namespace
 
 void BuildTopBarPage(Scene& scene, bool infiniteEnergy) {
@@ -100,7 +88,7 @@ void BuildEnergyRefillPage(Scene& scene, bool firstRefill) {
     BuildUIViewTop(ui);
     BuildUIViewEnergyRefill(ui);
     FinishUI(ui);
-    Later(scene, [] { UIViewEnergyRefill::Open(); });
+    OpenLater(scene, [] { UIViewEnergyRefill::Open(); });
 }
 
 void BuildGiftPage(Scene& scene, bool jackpot) {
@@ -110,7 +98,7 @@ void BuildGiftPage(Scene& scene, bool jackpot) {
     BuildUIViewTop(ui);
     BuildGiftPanel(ui, gifts);
     FinishUI(ui);
-    Later(scene, [jackpot] {
+    OpenLater(scene, [jackpot] {
         GiftController& controller = GiftController::Instance();
         controller.jackpotTrigger = jackpot;
         controller.EnqueueGifts(
@@ -133,7 +121,7 @@ void BuildRewardStackPage(Scene& scene, int rewards) {
                                                            {MergeType::PresentItem, 1},
                                                            {MergeType::CoolerGen, 1}};
     Handle<RewardController> handle(&stack);
-    Later(scene, [handle, pieces, rewards] {
+    OpenLater(scene, [handle, pieces, rewards] {
         for (int i = 0; i < rewards && handle; ++i)
             handle->GiveReward(pieces[static_cast<std::size_t>(i)].first,
                                pieces[static_cast<std::size_t>(i)].second, "", "Debug");
@@ -144,7 +132,7 @@ void BuildPopupTextPage(Scene& scene) {
     Object& ui = Stage(scene);
     BuildUIViewTop(ui);
     FinishUI(ui);
-    Later(scene, [] { PopupText::Spawn(Strings::Get("BOARD_FULL"), {540, 1100, 0}); });
+    OpenLater(scene, [] { PopupText::Spawn(Strings::Get("BOARD_FULL"), {540, 1100, 0}); });
 }
 
 }  // namespace nest

@@ -29,36 +29,12 @@
 #include "online/loading_screens/network_error_view_layout.h"
 #include "online/loading_screens/update_view.h"
 #include "online/loading_screens/update_view_layout.h"
-#include "tools/gallery/open_on_start.h"
+#include "tools/gallery/screen_stage.h"
 
 namespace nest {
 
-namespace {
-
-/// The camera, the game's texts and a warm backdrop under a UI root; returns the root.
-Object& Stage(Scene& scene) {
-    App& app = scene.GetApp();
-    Strings::LoadTables(app.GetAssets().ContentDir() / "text" / "files.json");
-    PersistentData::Load();  // a fresh save in the gallery's scratch folder
-    scene.CreateObject("Camera").AddComponent<Camera>().backgroundColor = Theme::Get(app).colors.cream;
-    Object& backdrop = scene.CreateObject("Backdrop");
-    backdrop.AddComponent<Canvas>();
-    backdrop.AddComponent<CanvasScaler>();
-    Object& picture = backdrop.CreateChild("Picture");
-    picture.AddComponent<RectTransform>().Stretch();
-    auto& image = picture.AddComponent<Image>();
-    image.SetSprite(app.GetAssets().GetSprite("kit/backdrop", 1170));
-    image.raycastTarget = false;
-    return scene.CreateObject("UI");
-}
-
-void OpenLater(Scene& scene, std::function<void()> open) {
-    scene.CreateObject("Opener").AddComponent<OpenOnStart>().open = std::move(open);
-}
-}  // namespace
-
 void BuildMessagePage(Scene& scene) {
-    Object& ui = Stage(scene);
+    Object& ui = BackdropStage(scene);
     BuildUIViewMessage(ui);
     ui.AddComponent<UIController>();
     OpenLater(scene, [] {
@@ -68,7 +44,7 @@ void BuildMessagePage(Scene& scene) {
 }
 
 void BuildDialogPage(Scene& scene) {
-    Object& ui = Stage(scene);
+    Object& ui = BackdropStage(scene);
     scene.CreateObject("SceneController").AddComponent<SceneController>();
     BuildUIViewDialog(ui);
     ui.AddComponent<UIController>();
@@ -82,7 +58,7 @@ void BuildDialogPage(Scene& scene) {
 }
 
 void BuildNetworkErrorPage(Scene& scene) {
-    Object& ui = Stage(scene);
+    Object& ui = BackdropStage(scene);
     // Only the screen's owner; asleep, so that it does not go looking for the server.
     Object& owner = scene.CreateObject("LoadingController");
     owner.SetActive(false);
@@ -95,7 +71,7 @@ void BuildNetworkErrorPage(Scene& scene) {
 }
 
 void BuildUpdatePage(Scene& scene) {
-    Object& ui = Stage(scene);
+    Object& ui = BackdropStage(scene);
     UpdateView& view = BuildUpdateView(ui);
     Handle<UpdateView> handle(view);
     OpenLater(scene, [handle] {
@@ -104,7 +80,7 @@ void BuildUpdatePage(Scene& scene) {
 }
 
 void BuildSyncAccountPage(Scene& scene) {
-    Object& ui = Stage(scene);
+    Object& ui = BackdropStage(scene);
     BuildUIViewSyncAccount(ui);
     ui.AddComponent<UIController>();
     OpenLater(scene, [] {
