@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "engine/platform/platform.h"
 #include "engine/time/date_time.h"
 
 namespace nest::testing {
@@ -46,6 +47,19 @@ void AppTest::Restart() {
     for (const auto& line : app_->GetLog().TakeUnexpectedErrors()) ADD_FAILURE() << "error logged: " << line;
     app_.reset();
     app_ = std::make_unique<App>(options_);
+}
+
+std::optional<std::string> AppTest::StartDrawing(int width, int height) {
+    options_.drawing = true;
+    options_.width = width;
+    options_.height = height;
+    try {
+        Restart();
+    } catch (const PlatformError& e) {
+        app_.reset();
+        return std::string("no GL ES 3.0 context here, nothing drawn: ") + e.what();
+    }
+    return std::nullopt;
 }
 
 }  // namespace nest::testing

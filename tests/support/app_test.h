@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "engine/core/app.h"
 #include "engine/core/scene.h"
@@ -27,6 +29,9 @@ protected:
     void ExpectError(const std::string& substring);
     /// Ends the app and starts another on the same folder.
     void Restart();
+    /// Starts the app again drawing off-screen at `width` x `height`. Where no GL ES 3.0 context can
+    /// be made it gives the reason and leaves no app, for the test to skip.
+    std::optional<std::string> StartDrawing(int width, int height);
 
     std::filesystem::path dataDir_;
     AppOptions options_;

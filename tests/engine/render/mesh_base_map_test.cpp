@@ -5,7 +5,6 @@
 #include "app_test.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
-#include "engine/platform/platform.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
@@ -23,15 +22,7 @@ class MeshBaseMapTest : public testing::AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
-        options_.drawing = true;
-        options_.width = 200;
-        options_.height = 100;
-        try {
-            Restart();
-        } catch (const PlatformError& e) {
-            app_.reset();
-            GTEST_SKIP() << "no GL ES 3.0 here, nothing drawn: " << e.what();
-        }
+        if (auto reason = StartDrawing(200, 100)) GTEST_SKIP() << *reason;
     }
 
     /// A blue quad facing the camera from x -1.5 to 1.5, its uv running from -0.5 to 1.5 across it.

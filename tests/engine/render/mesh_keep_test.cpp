@@ -13,7 +13,6 @@
 #include "app_test.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
-#include "engine/platform/platform.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -38,14 +37,7 @@ class MeshKeepTest : public testing::AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
-        options_.drawing = true;
-        options_.width = 320;
-        options_.height = 480;
-        try {
-            Restart();
-        } catch (const PlatformError& e) {
-            GTEST_SKIP() << "no GL ES 3.0 context here, nothing drawn: " << e.what();
-        }
+        if (auto reason = StartDrawing(320, 480)) GTEST_SKIP() << *reason;
         LoadScene(1, [this](Scene& scene) { Build(scene); });
     }
 

@@ -12,7 +12,6 @@
 #include "app_test.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
-#include "engine/platform/platform.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -36,14 +35,7 @@ class RoomRenderTest : public testing::AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
-        options_.drawing = true;
-        options_.width = 720;
-        options_.height = 820;
-        try {
-            Restart();
-        } catch (const PlatformError& e) {
-            GTEST_SKIP() << "no GL ES 3.0 context here, nothing drawn: " << e.what();
-        }
+        if (auto reason = StartDrawing(720, 820)) GTEST_SKIP() << *reason;
     }
 
     static std::shared_ptr<const Mesh> Slab(glm::vec3 size, const char* color) {

@@ -4,7 +4,6 @@
 
 #include "app_test.h"
 #include "engine/core/object.h"
-#include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/particle_system.h"
@@ -31,15 +30,7 @@ class RendererTest : public testing::AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
-        options_.drawing = true;
-        options_.width = kScreen.x;
-        options_.height = kScreen.y;
-        try {
-            Restart();
-        } catch (const PlatformError& e) {
-            app_.reset();
-            GTEST_SKIP() << "no GL ES 3.0 here, nothing drawn: " << e.what();
-        }
+        if (auto reason = StartDrawing(kScreen.x, kScreen.y)) GTEST_SKIP() << *reason;
     }
 
     static Camera& AddCamera(Scene& scene, glm::vec4 background, float depth = 0) {
