@@ -12,6 +12,8 @@
 #include "home/character/character_library.h"
 #include "home/rooms/room_rules.h"
 #include "online/ads/ad_rules.h"
+#include "tutorials/controller/tutorial_registry.h"
+#include "tutorials/controller/tutorial_rules.h"
 
 namespace nest {
 
@@ -26,6 +28,8 @@ void CheckContent(App& app) {
     room_rules::CheckContent(app);
     LevelController::Data();
     task_rules::CheckContent(app);
+    tutorial_registry::Main();
+    tutorial_rules::CheckContent(app);
 }
 
 }  // namespace nest

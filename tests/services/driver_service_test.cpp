@@ -16,7 +16,7 @@ protected:
     void SetUp() override {
         char pattern[] = "/tmp/nest-drive-XXXXXX";
         dir_ = mkdtemp(pattern);
-        driver_ = std::make_unique<Driver>(Driver::Options{.dataDir = dir_});
+        driver_ = std::make_unique<Driver>(Driver::Options{.dataDir = dir_, .tutorials = false});
     }
     void TearDown() override {
         driver_.reset();

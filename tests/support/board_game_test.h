@@ -31,11 +31,13 @@ protected:
         driver_.reset();
         std::filesystem::remove_all(dir_);
     }
-    /// Starts the game (again) and opens the board.
+    /// Starts the game (again) and opens the board. With `tutorials_` off (the default) every
+    /// tutorial counts as done; on, those in `doneTutorials_` do.
     void Start() {
         if (driver_) now_ = *driver_->Execute("look").Find("now")->GetString();
         driver_.reset();
-        driver_ = std::make_unique<Driver>(Driver::Options{.dataDir = dir_, .now = now_});
+        driver_ = std::make_unique<Driver>(Driver::Options{
+            .dataDir = dir_, .now = now_, .tutorials = tutorials_, .doneTutorials = doneTutorials_});
         for (int i = 0; i < 40 && !Board::Registered(); ++i) Run("wait 0.5");
         ASSERT_NE(Board::Registered(), nullptr);
         Run("tap ToBoardButton");
@@ -70,6 +72,8 @@ protected:
     std::filesystem::path dir_;
     std::unique_ptr<Driver> driver_;
     std::string now_ = Driver::Options{}.now;
+    bool tutorials_ = false;
+    std::vector<std::string> doneTutorials_;
 };
 
 }  // namespace nest::testing

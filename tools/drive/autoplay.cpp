@@ -14,6 +14,8 @@ namespace nest {
 namespace {
 /// Steps the player still takes once the level is reached, to see its dialogs through.
 constexpr int kStepsAfterReaching = 200;
+/// Seconds after a move a tutorial asked for: its next step often comes after an animation.
+constexpr double kTutorialSettle = 1.2;
 /// Screens that only stand in the way; their close button puts them away.
 constexpr const char* kClosable[] = {"UIViewShop",         "UIViewMergeInfo", "UIViewStorage",
                                      "UIViewDailyMission", "UIViewAlbum",     "UIViewSyncAccount"};
@@ -37,6 +39,10 @@ std::string Signature(const AutoplaySight& sight) {
     std::string text = std::to_string(sight.scene) + sight.set + "|" + std::to_string(sight.levelIndex) +
                        "|" + std::to_string(sight.stars) + "|" + std::to_string(sight.gems) + "|" +
                        std::to_string(sight.energy) + "|";
+    text += sight.tutorial + "|";
+    for (const AutoplaySight::Pointer& p : sight.pointers)
+        text += std::to_string(p.x) + "," + std::to_string(p.y) + ">" + std::to_string(p.toX) + "," +
+                std::to_string(p.toY) + ";";
     for (const std::string& screen : sight.screens) text += screen + ",";
     for (const std::string& piece : pieces) text += piece + ",";
     for (const AutoplaySight::Request& request : sight.requests) {
@@ -57,6 +63,18 @@ JsonValue Strings(const std::vector<std::string>& list) {
 }  // namespace
 
 Autoplay::Autoplay(Driver& driver) : driver_(driver), board_(notes_), home_(notes_) {}
+
+std::optional<AutoplayMove> Autoplay::FollowTutorial(const AutoplaySight& sight) {
+    if (sight.tutorial.empty()) return std::nullopt;
+    const std::string why = "follow tutorial " + sight.tutorial;
+    if (sight.Has("TutorialCatcher")) return AutoplayMove{"tap TutorialCatcher", why + ": read on", 0.8};
+    if (sight.pointers.empty()) return std::nullopt;
+    const AutoplaySight::Pointer& p = sight.pointers.front();
+    const std::string from = std::to_string(p.x) + "," + std::to_string(p.y);
+    if (!p.drag) return AutoplayMove{"tap " + from, why + ": tap where it points", kTutorialSettle};
+    return AutoplayMove{"drag " + from + " " + std::to_string(p.toX) + "," + std::to_string(p.toY),
+                        why + ": drag as it shows", kTutorialSettle};
+}
 
 std::optional<AutoplayMove> Autoplay::PopUp(const AutoplaySight& sight) {
     // An advert covers the game until it is closed; its action would leave for a store.
@@ -122,6 +140,7 @@ JsonValue Autoplay::Stuck(const AutoplaySight& sight, const std::string& reason)
     where.Set("set", sight.set);
     where.Set("screens", Strings(sight.screens));
     where.Set("level_index", sight.levelIndex);
+    where.Set("tutorial", sight.tutorial.empty() ? JsonValue(nullptr) : JsonValue(sight.tutorial));
     where.Set("reason", reason);
     where.Set("last", lastWhy_);
     reply.Set("stuck", std::move(where));
@@ -150,6 +169,8 @@ JsonValue Autoplay::Run(int levelIndex, int stepBudget) {
                 if (!move && sight.scene != kMainScene && sight.Has(name))
                     move = AutoplayMove{std::string("tap ") + name, "answer the loading screen", 1.0};
             if (!move) move = AutoplayMove{"wait 1", "loading", 0};
+        } else if ((move = FollowTutorial(sight))) {
+            // A playing tutorial blocks all but what it points at.
         } else if ((move = PopUp(sight))) {
             // Whatever stands in the way goes first, wherever the player is.
         } else if (reached) {

@@ -38,6 +38,9 @@ private:
         double endSeconds = 0;
     };
 
+    /// What the tutorial playing asks for: a tap on its catcher, or what its pointer shows; none
+    /// when it waits for a dialog or an ordinary move.
+    static std::optional<AutoplayMove> FollowTutorial(const AutoplaySight& sight);
     /// Dialogs and pop-ups that stand in the way, or none.
     std::optional<AutoplayMove> PopUp(const AutoplaySight& sight);
     void Count(const AutoplaySight& sight);

@@ -71,6 +71,12 @@ AutoplaySight AutoplaySight::Read(const JsonValue& look) {
     sight.gems = Int(look, "gems");
     sight.energy = Int(look, "energy");
     if (auto now = DateTime::Parse(String(look, "now"))) sight.now = now->ToUnixSeconds();
+    if (const JsonValue* tutorial = look.Find("tutorial"); tutorial && tutorial->GetString())
+        sight.tutorial = *tutorial->GetString();
+    if (const JsonValue* list = look.Find("pointers"); list && list->IsArray())
+        for (const JsonValue& p : list->Items())
+            sight.pointers.push_back(
+                {Bool(p, "drag"), Int(p, "x"), Int(p, "y"), Int(p, "to_x"), Int(p, "to_y")});
     if (const JsonValue* list = look.Find("targets"); list && list->IsArray())
         for (const JsonValue& t : list->Items())
             sight.targets.push_back({String(t, "name"), String(t, "text"), Int(t, "x"), Int(t, "y")});

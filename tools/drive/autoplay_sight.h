@@ -46,6 +46,15 @@ struct AutoplaySight {
         std::vector<Want> wants;
     };
 
+    /// A tutorial's pointer, in window pixels: a tap at x, y or a drag on to to_x, to_y.
+    struct Pointer {
+        bool drag = false;
+        int x = 0;
+        int y = 0;
+        int toX = 0;
+        int toY = 0;
+    };
+
     struct Upgrade {
         std::string target;
         std::string name;
@@ -64,6 +73,9 @@ struct AutoplaySight {
     std::vector<Piece> board;
     std::vector<Request> requests;
     std::vector<Upgrade> upgrades;
+    /// The save id of the tutorial playing; empty when none plays.
+    std::string tutorial;
+    std::vector<Pointer> pointers;
     int levelIndex = -1;
     int stars = 0;
     int gems = 0;

@@ -39,6 +39,9 @@
 #include "home/upgrades/upgrade_tag.h"
 #include "services/services.h"
 #include "tools/drive/autoplay.h"
+#include "tools/drive/tutorials_done.h"
+#include "tutorials/display/tutorial_pointers.h"
+#include "tutorials/sequence/tutorial_sequence.h"
 
 namespace nest {
 
@@ -91,10 +94,19 @@ Driver::Driver(const Options& options) {
         game_ = std::make_unique<Game>(ToGameOptions(options, false));
         LogWarning("Drawing is off: {}", e.what());
     }
+    if (!options.tutorials || !options.doneTutorials.empty())
+        SkipTutorials(!options.tutorials, options.doneTutorials);
     Frame();
 }
 
 Driver::~Driver() = default;
+
+void Driver::SkipTutorials(bool all, std::vector<std::string> names) {
+    GetApp().GetScenes().OnSceneLoaded.Add(life_, [all, names](Scene& scene) {
+        if (scene.BuildIndex() == kMainScene && PersistentData::IsLoaded())
+            CountTutorialsDone(PersistentData::Data(), all ? nullptr : &names);
+    });
+}
 
 void Driver::Frame(bool draw) {
     GetApp().Tick(kFrameSeconds, draw);
@@ -276,6 +288,35 @@ JsonValue OpenSet(App& app) {
     return index < std::size(kNames) ? JsonValue(kNames[index]) : JsonValue(static_cast<int>(index));
 }
 
+/// The tutorial playing, by its save id, and where its visible pointers point, in window pixels.
+JsonValue PlayingTutorial(App& app) {
+    for (Scene* scene : {&app.GetScenes().Persistent(), app.GetScenes().Current()})
+        if (scene)
+            for (TutorialSequence* seq : scene->FindObjectsOfType<TutorialSequence>(true))
+                if (seq->IsPlaying()) return seq->GetId();
+    return nullptr;
+}
+
+JsonValue TutorialPointers(App& app) {
+    JsonValue pointers = JsonValue::MakeArray();
+    Scene* scene = app.GetScenes().Current();
+    if (!scene) return pointers;
+    for (TutorialFinger* finger : scene->FindObjectsOfType<TutorialFinger>()) {
+        const Canvas* canvas = finger->GetObject().GetComponentInParent<Canvas>();
+        if (!finger->Showing() || !canvas || !canvas->Visible()) continue;
+        const glm::vec2 from = canvas->CanvasToScreen(finger->From());
+        const glm::vec2 to = canvas->CanvasToScreen(finger->To());
+        JsonValue item = JsonValue::MakeObject();
+        item.Set("drag", finger->Drags());
+        item.Set("x", static_cast<int>(from.x + 0.5f));
+        item.Set("y", static_cast<int>(from.y + 0.5f));
+        item.Set("to_x", static_cast<int>(to.x + 0.5f));
+        item.Set("to_y", static_cast<int>(to.y + 0.5f));
+        pointers.Push(std::move(item));
+    }
+    return pointers;
+}
+
 JsonValue OpenScreens(App& app) {
     JsonValue screens = JsonValue::MakeArray();
     for (Scene* scene : {&app.GetScenes().Persistent(), app.GetScenes().Current()}) {
@@ -295,7 +336,8 @@ JsonValue Driver::Look() {
     reply.Set("scene", scene ? JsonValue(scene->BuildIndex()) : JsonValue(nullptr));
     reply.Set("set", OpenSet(app));
     reply.Set("screens", OpenScreens(app));
-    reply.Set("tutorial", nullptr);
+    reply.Set("tutorial", PlayingTutorial(app));
+    reply.Set("pointers", TutorialPointers(app));
 
     JsonValue texts = JsonValue::MakeArray();
     for (Scene* s : {&app.GetScenes().Persistent(), scene}) {

@@ -4,10 +4,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
 #include "app/game.h"
+#include "engine/core/life.h"
 #include "engine/data/json.h"
 
 namespace nest {
@@ -22,6 +24,10 @@ public:
         std::uint64_t seed = 1;
         std::string now = "2027-03-01T12:00:00Z";
         glm::ivec2 size{540, 1170};
+        /// Off: every tutorial counts as done whenever the main scene starts, for tests of what
+        /// comes after them. On, those named in `doneTutorials` count as done.
+        bool tutorials = true;
+        std::vector<std::string> doneTutorials;
     };
 
     explicit Driver(const Options& options);
@@ -43,7 +49,9 @@ public:
     /// What the player sees. Beside the scene, screens, texts, targets and balances: each piece's
     /// `wanted` mark and a generator's recharging clock (`charging`); the request cards
     /// (`requests`: `id`, `ready`, and per wanted piece `type`, `level`, `count`, `found`, `done`);
-    /// the home's upgrade tags (`upgrades`: `target`, `name`, `price` as the tag reads it).
+    /// the home's upgrade tags (`upgrades`: `target`, `name`, `price` as the tag reads it); the
+    /// tutorial playing (`tutorial`, its save id) and its visible pointers (`pointers`: `drag`, `x`,
+    /// `y`, `to_x`, `to_y` in window pixels).
     JsonValue Look();
 
 private:
@@ -51,8 +59,10 @@ private:
     JsonValue Frames(int count);
     JsonValue Monkey(int count);
     void Frame(bool draw = false);
+    void SkipTutorials(bool all, std::vector<std::string> names);
 
     std::unique_ptr<Game> game_;
+    Lifetime life_;
 };
 
 }  // namespace nest

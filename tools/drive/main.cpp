@@ -16,8 +16,11 @@ int main(int argc, char** argv) {
     cli.add_option("--server", options.serverDb, "Database of the local game server");
     cli.add_option("--seed", options.seed, "Seed of the game's random numbers");
     cli.add_option("--now", options.now, "Start time of the game's clock (ISO 8601)");
+    bool skipTutorials = false;
+    cli.add_flag("--skip-tutorials", skipTutorials, "Play as one who has seen every tutorial");
     cli.add_option("--size", size, "Window size in pixels, WIDTHxHEIGHT");
     CLI11_PARSE(cli, argc, argv);
+    options.tutorials = !skipTutorials;
     if (std::sscanf(size.c_str(), "%dx%d", &options.size.x, &options.size.y) != 2 || options.size.x < 64 ||
         options.size.y < 64) {
         std::fprintf(stderr, "nestgrove-drive: --size must look like 540x1170\n");

@@ -47,6 +47,7 @@
 #include "home/upgrades/upgrade_tag_layout.h"
 #include "online/ab/ab_data.h"
 #include "tutorials/controller/tutorial_controller.h"
+#include "tutorials/controller/tutorial_registry.h"
 
 namespace nest {
 
@@ -122,7 +123,7 @@ void BuildMainScene(Scene& scene) {
     scenes.ObjectPool = pool;
     scenes.pipeline = light;
 
-    scene.CreateObject("TutorialController").AddComponent<TutorialController>();
+    auto& tutorials = scene.CreateObject("TutorialController").AddComponent<TutorialController>();
 
     // Every screen is initialised by the UI root when the scene wakes, open or not.
     Object& ui = scene.CreateObject("UI");
@@ -139,6 +140,8 @@ void BuildMainScene(Scene& scene) {
     BuildUIViewLevelUp(ui, BuildUIViewTakePhoto(ui));
     BuildUIViewDialog(ui);
     BuildUIViewMessage(ui);
+    // The tutorial sequences and their pointers, over every screen they point into.
+    tutorial_registry::BuildTutorialView(ui, tutorials);
     AddScreenCanvas(ui, "UIViewLoadingSpinner", kSpinnerSortOrder)
         .GetObject()
         .AddComponent<UIViewLoadingSpinner>();

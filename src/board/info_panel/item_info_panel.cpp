@@ -492,10 +492,10 @@ void ItemInfoPanel::SetupChestStart(BoardPiece& piece) {
                               : chest->TimeToUnlock;
     SetMainText(UIController::FormatTime(seconds), ButtonStyle::Green);
     Handle<TreasurePiece> kept(chest);
+    // The start reselects the chest itself; selecting it again afterwards would rebuild the panel
+    // over a free skip that a tutorial has just set.
     mainAction_ = [kept] {
-        if (!kept) return;
-        kept->StartUnlock();
-        if (BackgroundTile* tile = kept->MyTile.Get()) Board::Instance().SelectBoardTile(tile, true);
+        if (kept) kept->StartUnlock();
     };
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/dialogs/ui_view_dialog.h"
 #include "foundation/framework/ui_controller.h"
 #include "foundation/persistence/persistent_data.h"
@@ -151,7 +152,8 @@ void UIViewHome::ShowToBoardButton() {
 }
 
 glm::vec3 UIViewHome::GetBoardButtonPos() const {
-    return ToBoardButton ? ToBoardButton->GetObject().GetTransform().Position() : glm::vec3(0);
+    const auto* rect = ToBoardButton ? ToBoardButton->GetObject().GetComponent<RectTransform>() : nullptr;
+    return rect ? glm::vec3(rect->CanvasCenter(), 0) : glm::vec3(0);
 }
 
 glm::vec3 UIViewHome::GetAgeUpButtonPos() const {

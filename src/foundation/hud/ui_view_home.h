@@ -82,7 +82,7 @@ public:
     void ToggleUpgradeContainer(bool toggle);
     void HideToBoardButton();
     void ShowToBoardButton();
-    /// World position of the board button (tutorial finger, flight target).
+    /// The board button's canvas position (tutorial finger, flight target).
     glm::vec3 GetBoardButtonPos() const;
     /// World position of the age-up button; the meter's own when there is no button.
     glm::vec3 GetAgeUpButtonPos() const;

@@ -237,7 +237,7 @@ void QuestPanel::EnableInput(bool enableCloseBtn) {
 }
 
 glm::vec3 QuestPanel::GetDoItBtnPos() const {
-    return DoItButton ? DoItButton->GetObject().GetTransform().Position() : glm::vec3(0);
+    return DoItCanvasPoint();
 }
 
 glm::vec3 QuestPanel::DoItCanvasPoint() const {

@@ -65,7 +65,7 @@ public:
     void DisableInput();
     /// The do-it button takes input again, the close button only with `enableCloseBtn`.
     void EnableInput(bool enableCloseBtn);
-    /// World position of the do-it button (the tutorial's finger).
+    /// The do-it button's canvas position (the tutorial's finger).
     glm::vec3 GetDoItBtnPos() const;
     void ResetData();
     /// What follows a purchase: the style choice, the story, closing, the new tags. Runs on the scene

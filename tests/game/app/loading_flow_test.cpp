@@ -36,7 +36,7 @@ protected:
     }
     void Start() {
         driver_.reset();
-        driver_ = std::make_unique<Driver>(Driver::Options{.dataDir = dir_});
+        driver_ = std::make_unique<Driver>(Driver::Options{.dataDir = dir_, .tutorials = false});
     }
 
     JsonValue Run(const std::string& line) {

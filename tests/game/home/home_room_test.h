@@ -11,6 +11,7 @@
 #include "home/sets/home_set.h"
 #include "home/upgrades/upgrade_controller.h"
 #include "home/upgrades/upgrade_data.h"
+#include "tools/drive/tutorials_done.h"
 
 namespace nest::testing {
 
@@ -66,6 +67,7 @@ protected:
         Restart();
         Strings::LoadTables(std::filesystem::path(NEST_SOURCE_DATA_DIR) / "text" / "files.json");
         PersistentData::Load();
+        CountTutorialsDone(PersistentData::Data(), nullptr);
         LoadScene(kMainScene, BuildMainScene);
     }
 };

@@ -16,6 +16,7 @@
 #include "foundation/records/task_save_data.h"
 #include "foundation/scenes/build_indices.h"
 #include "online/clock/network_time.h"
+#include "tools/drive/tutorials_done.h"
 
 namespace nest::testing {
 
@@ -31,6 +32,7 @@ protected:
     void StartGame(bool firstStart) {
         Strings::LoadTables(std::filesystem::path(NEST_SOURCE_DATA_DIR) / "text" / "files.json");
         PersistentData::Load();
+        CountTutorialsDone(PersistentData::Data(), nullptr);
         if (firstStart) PersistentData::Data().TaskSaves.push_back(std::make_shared<TaskSaveData>());
         LoadScene(kMainScene, BuildMainScene);
         Frames(2);

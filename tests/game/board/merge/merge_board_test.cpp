@@ -19,6 +19,7 @@
 #include "foundation/scenes/scene_controller.h"
 #include "services/haptics/local_haptics.h"
 #include "services/services.h"
+#include "tools/drive/tutorials_done.h"
 
 namespace nest {
 namespace {
@@ -30,6 +31,7 @@ protected:
         AppTest::SetUp();
         Strings::LoadTables(std::filesystem::path(NEST_SOURCE_DATA_DIR) / "text" / "files.json");
         PersistentData::Load();
+        CountTutorialsDone(PersistentData::Data(), nullptr);
         PersistentData::Data().TaskSaves.push_back(std::make_shared<TaskSaveData>());
         LoadScene(kMainScene, BuildMainScene);
         Frames(2);

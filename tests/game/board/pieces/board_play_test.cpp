@@ -58,7 +58,7 @@ protected:
     /// Starts the game and opens the board.
     void Start() {
         driver_.reset();
-        driver_ = std::make_unique<Driver>(Driver::Options{.dataDir = dir_});
+        driver_ = std::make_unique<Driver>(Driver::Options{.dataDir = dir_, .tutorials = false});
         for (int i = 0; i < 40 && !Board::Registered(); ++i) Run("wait 0.5");
         ASSERT_NE(Board::Registered(), nullptr);
         Run("tap ToBoardButton");

@@ -72,6 +72,41 @@ TEST_F(TaskRulesTest, BrokenListsAreStoppedWithTheReason) {
          [](TaskRulesTest& t) { t.Task(1, "baby2_36").Requirements[0].RequestedLevel = 1; }, "baby2_35"},
         {"a reward that is no piece",
          [](TaskRulesTest& t) { t.Task(1, "baby2_10").Rewards[0].RewardLevel = 9; }, "Rewards[0]"},
+        {"a first task that waits",
+         [](TaskRulesTest& t) { t.Task(0, "baby_1").PreReqsToUnlock = {"baby_2"}; }, "open from the start"},
+        {"a first task that wants two",
+         [](TaskRulesTest& t) { t.Task(0, "baby_1").Requirements[0].Count = 2; }, "wants one piece"},
+        {"a first task that pays coins",
+         [](TaskRulesTest& t) {
+             t.Task(0, "baby_1").Rewards = {{MergeType::Coins, 0, ""}};
+         },
+         "Tasks[0].Rewards: the first task pays no piece"},
+        {"no energy after the wooden chest", [](TaskRulesTest& t) { t.Task(0, "baby_9").Rewards.clear(); },
+         "pays an energy piece"},
+        {"the timed chest before the open one",
+         [](TaskRulesTest& t) { std::swap(t.Task(0, "baby_4").Rewards, t.Task(0, "baby_6").Rewards); },
+         "pays the first timed chest"},
+        {"the lesson piece not last",
+         [](TaskRulesTest& t) {
+             t.Task(0, "baby_7").Rewards.push_back({MergeType::Gems, 0, ""});
+         },
+         "pays coins"},
+        {"baby_11 after a task that pays coins",
+         [](TaskRulesTest& t) {
+             t.Task(0, "baby_10").Rewards = {{MergeType::Coins, 1, ""}};
+         },
+         "\"baby_10\" pays a piece that starts another tutorial"},
+        {"baby_11 unlocked by the first task",
+         [](TaskRulesTest& t) { t.Task(0, "baby_11").PreReqsToUnlock = {"baby_1"}; },
+         "must not follow the first"},
+        {"baby_11 open from the start",
+         [](TaskRulesTest& t) { t.Task(0, "baby_11").PreReqsToUnlock.clear(); },
+         "unlocks after another task"},
+        {"a chest tag on another kind",
+         [](TaskRulesTest& t) { t.Task(1, "baby2_10").Rewards[0].Tag = "tut_1"; },
+         "only TreasureTutorial carries it"},
+        {"a tutorial chest without its tag",
+         [](TaskRulesTest& t) { t.Task(0, "baby_4").Rewards[0].Tag = ""; }, "opens by its tag"},
     };
     for (const Case& c : cases) {
         Reload();

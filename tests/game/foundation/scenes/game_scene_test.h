@@ -8,6 +8,7 @@
 #include "foundation/scenes/scene_controller.h"
 #include "home/sets/board_set.h"
 #include "home/sets/home_set.h"
+#include "tools/drive/tutorials_done.h"
 
 namespace nest::testing {
 
@@ -21,6 +22,8 @@ protected:
         // What the start-up object has done by the time a game scene starts.
         Strings::LoadTables(std::filesystem::path(NEST_SOURCE_DATA_DIR) / "text" / "files.json");
         PersistentData::Load();
+        // The tutorials would take the board and the home over; tests of them start their own way.
+        CountTutorialsDone(PersistentData::Data(), nullptr);
         LoadScene(kMainScene, BuildMainScene);
     }
 

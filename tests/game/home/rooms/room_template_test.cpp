@@ -224,6 +224,12 @@ TEST_F(RoomTemplateTest, TheRulesAcrossRoomsAreChecked) {
          "Upgrades[1].Name: must be LVL_0_2_NAME"},
         {"dearer than the list pays", R"("Cost": 10,)", R"("Cost": 90,)", "task list 0 pays only 100"},
         {"a dialog in another set", R"("scene": 0)", R"("scene": 1)", "at home (0)"},
+        {"a dialog on the first", R"("Cost": 0,)",
+         R"("Cost": 0, "Dialog": {"dialog": [{"scene": 0, "position": 1, "sentences": ["S0"]}]},)",
+         "Upgrades[0].Dialog: the first upgrade has no dialog"},
+        {"styles on the last", R"("PreReqs": [4], "Cost": 5})",
+         R"("PreReqs": [4], "Cost": 5, "Styles": [{"SaveName": "X6a", "Type": 0, "Palette": {"wood": "#ffffff"}}, {"SaveName": "X6b", "Type": 1, "Gems": 5, "Palette": {"wood": "#000000"}}]})",
+         "Upgrades[5].Styles: the last upgrade of the first room is plain"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

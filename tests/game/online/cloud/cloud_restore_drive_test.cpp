@@ -25,8 +25,9 @@ protected:
     /// Starts the game of `player` and plays until the main scene shows.
     void StartToMainScene(const std::string& player) {
         driver_.reset();
-        driver_ = std::make_unique<Driver>(
-            Driver::Options{.dataDir = dir_ / player / "device", .serverDb = dir_ / player / "server.db"});
+        driver_ = std::make_unique<Driver>(Driver::Options{.dataDir = dir_ / player / "device",
+                                                           .serverDb = dir_ / player / "server.db",
+                                                           .tutorials = false});
         for (int i = 0; i < 40 && Look().Find("scene")->GetInt64() != kMainScene; ++i) Run("wait 0.5");
         ASSERT_EQ(Look().Find("scene")->GetInt64(), kMainScene);
     }

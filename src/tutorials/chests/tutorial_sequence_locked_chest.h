@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/routine.h"
+#include "tutorials/sequence/tutorial_hook.h"
+#include "tutorials/sequence/tutorial_sequence.h"
+
+namespace nest {
+
+class BackgroundTile;
+class TreasurePiece;
+struct SavePieceData;
+
+/// Teaches the timed chest, with the reward tagged "tut_2": placed from the stack, its unlock started
+/// from the item panel and, free this once, ended there at once.
+class TutorialSequenceLockedChest : public TutorialSequence {
+public:
+    static constexpr const char* kTag = "tut_2";
+    /// The pause between a free board and the begin.
+    static constexpr double kBeginDelay = 0.5;
+    /// The step that waits for the unlock from the item panel.
+    static constexpr int kUnlockStep = 2;
+
+    /// The reward that triggered it; step 0 puts it on top of the stack.
+    std::shared_ptr<SavePieceData> lockedChestPieceData;
+
+    void ListenForTriggers(int currentStep) override;
+    void ChangeStep(int convoNum) override;
+    void CloseTutorial() override;
+
+    void AttemptTriggerSequence(const std::shared_ptr<SavePieceData>& pieceData);
+    void TriggerSequence(const std::shared_ptr<SavePieceData>& pieceData);
+    /// The unlock just started costs nothing to finish.
+    void SetCostFree(TreasurePiece& piece);
+    /// The chest placed from the stack; other pieces leave the step waiting.
+    void FinishStep0(BoardPiece& piece);
+    /// Any selection, a cleared one too.
+    void FinishStep1(BackgroundTile* selected);
+    void FinishStep2(TreasurePiece& piece);
+
+private:
+    /// Waits for the board set and a free tile, so that the chest has somewhere to go.
+    Routine<> WaitForBoard();
+    /// The finger and mask on the item panel's action button, once the panel has laid it out.
+    Routine<> PointAtOpenButton();
+
+    TutorialHook trigger_;
+    TutorialHook step_;
+    TutorialHook free_;
+};
+
+}  // namespace nest

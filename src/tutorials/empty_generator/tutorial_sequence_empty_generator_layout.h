@@ -1,0 +1,14 @@
+#pragma once
+
+namespace nest {
+
+class Object;
+class TutorialSequence;
+struct TutorialSequenceRecord;
+
+/// Adds the sequence and its display items to its object.
+TutorialSequence& BuildTutorialSequenceEmptyGenerator(Object& object, const TutorialSequenceRecord& record);
+TutorialSequence& BuildTutorialSequenceEmptyGeneratorTwo(Object& object,
+                                                         const TutorialSequenceRecord& record);
+
+}  // namespace nest

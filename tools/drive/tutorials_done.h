@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace nest {
+
+struct PlayerData;
+
+/// Lists the registered tutorials named in `names` (all of them when it is null) as complete in
+/// `save`, unless it already has a record of them: a player who has seen them.
+void CountTutorialsDone(PlayerData& save, const std::vector<std::string>* names);
+
+}  // namespace nest
