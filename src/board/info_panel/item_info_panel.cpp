@@ -118,6 +118,9 @@ void ItemInfoPanel::AddItemDescription(std::string desc, bool max, int level, Me
     std::string levelPart;
     if (type != MergeType::TreasureTutorial)
         levelPart = " - " + Localized("LEVEL") + " " + std::to_string(level + 1);
+    // A collectable's value follows its description as a sentence of its own.
+    if (!desc.empty() && (type == MergeType::Coins || type == MergeType::Gems || type == MergeType::Energy))
+        desc += " ";
     if (type == MergeType::Coins) {
         const bool eventBoard = SaveManager::IsEventBoard();
         const char* unit = level == 0 ? (eventBoard ? "COIN" : "STAR") : (eventBoard ? "COINS" : "STARS");
@@ -187,8 +190,9 @@ void ItemInfoPanel::UpdateText(BackgroundTile* selected) {
             AddItemDescription(info.Description.empty() ? std::string() : Localized(info.Description), max,
                                level, data.Type, false);
         } else {
-            const std::string d =
-                !max && !info.Description.empty() ? Localized(info.Description) : info.Description;
+            // A chest at its top level (the one-level welcome chest) shows its description too, never
+            // the key.
+            const std::string d = info.Description.empty() ? std::string() : Localized(info.Description);
             if (piece->LockState != LockState::None) {
                 AddItemDescription(d, max, level, data.Type, false);
                 AddDescription(Localized("UNLOCK_TO_SEE"));

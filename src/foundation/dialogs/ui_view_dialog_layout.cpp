@@ -7,8 +7,8 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/rounded_rect.h"
 #include "engine/ui/text.h"
+#include "foundation/dialogs/narrator_card.h"
 #include "foundation/dialogs/ui_view_dialog.h"
 #include "foundation/kit/theme.h"
 #include "foundation/kit/ui_node.h"
@@ -38,21 +38,12 @@ UIViewDialog& BuildUIViewDialog(Object& uiRoot) {
     RectTransform& window = AddUiChild(canvas, "Window", kWindowSize);
     window.anchorMin = window.anchorMax = {0.5f, 0.0f};
     window.anchoredPosition = {0, UIViewDialog::kBottomY};
-    RoundedRect& card = AddShape(window, theme.colors.cream, theme.panel.cornerRadius,
-                                 theme.panel.borderWidth, theme.colors.cocoa);
-    card.shadow = true;
-    card.shadowColor = theme.colors.shadow;
-    card.shadowOffset = theme.shadow.offset;
-    card.shadowSoftness = theme.shadow.softness;
+    AddNarratorCardShape(window);
 
     // The narrator's badge sits on the card's top-left corner.
-    RectTransform& badge = AddUiChild(window, "Narrator", glm::vec2(kBadgeSize));
+    RectTransform& badge = AddNarratorBadge(window, kBadgeSize);
     badge.anchorMin = badge.anchorMax = {0.0f, 1.0f};
     badge.anchoredPosition = {kBadgeSize * 0.6f, kBadgeSize * 0.3f};
-    AddShape(badge, theme.colors.creamShade, kBadgeSize * 0.5f, theme.widgets.lineWidth * 1.5f,
-             theme.colors.cocoa);
-    RectTransform& face = AddUiChild(badge, "Face", glm::vec2(kBadgeSize * 0.72f));
-    AddPicture(face, "emoji:1F423", kBadgeSize * 0.72f);
 
     const float pad = theme.panel.padding;
     RectTransform& sentenceRect = AddStretchedChild(window, "Sentence", {pad, pad + 30, pad, pad});

@@ -42,6 +42,8 @@ Routine<> TutorialSequenceLockedChest::WaitForBoard() {
     co_await WhileHomeShows();
     while (Board::Instance().IsBoardFull(nullptr)) co_await NextFrame();
     co_await Seconds(kBeginDelay);
+    // The player may have gone home during the pause; begun there it would hide the way back.
+    co_await WhileHomeShows();
     BeginSequence(0, true);
     if (UIViewHome* home = UIViewHome::Instance()) home->HideToBoardButton();
 }

@@ -44,6 +44,8 @@ Routine<> TutorialSequenceMergeChest::WaitForBoard() {
     while (AdDelay) co_await NextFrame();
     while (UIViewSpecialOffer::IsOpen()) co_await NextFrame();
     co_await Seconds(kBeginDelay);
+    // The player may have gone home during the pause; begun there it would hide the way back.
+    while (SceneController::Instance().CurrentGameScene != GameScenes::Board) co_await NextFrame();
     BeginSequence(0, true);
     if (UIViewHome* home = UIViewHome::Instance()) home->HideToBoardButton();
 }

@@ -5,8 +5,8 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/rounded_rect.h"
 #include "engine/ui/text.h"
+#include "foundation/dialogs/narrator_card.h"
 #include "foundation/kit/theme.h"
 #include "foundation/kit/ui_node.h"
 #include "foundation/localization/strings.h"
@@ -60,21 +60,12 @@ RectTransform& AddSpeechCard(Object& item, const std::string& textKey, CardPlace
             card.anchoredPosition = {0, offset};
             break;
     }
-    RoundedRect& shape = AddShape(card, theme.colors.cream, theme.panel.cornerRadius, theme.panel.borderWidth,
-                                  theme.colors.cocoa);
-    shape.shadow = true;
-    shape.shadowColor = theme.colors.shadow;
-    shape.shadowOffset = theme.shadow.offset;
-    shape.shadowSoftness = theme.shadow.softness;
+    AddNarratorCardShape(card);
 
     // The narrator's badge on the card's left, as in the story dialogs.
-    RectTransform& badge = AddUiChild(card, "Narrator", glm::vec2(kBadgeSize));
+    RectTransform& badge = AddNarratorBadge(card, kBadgeSize);
     badge.anchorMin = badge.anchorMax = {0.0f, 0.5f};
     badge.anchoredPosition = {theme.panel.padding + kBadgeSize * 0.5f, 0};
-    AddShape(badge, theme.colors.creamShade, kBadgeSize * 0.5f, theme.widgets.lineWidth * 1.5f,
-             theme.colors.cocoa);
-    RectTransform& face = AddUiChild(badge, "Face", glm::vec2(kBadgeSize * 0.72f));
-    AddPicture(face, "emoji:1F423", kBadgeSize * 0.72f);
 
     const float pad = theme.panel.padding;
     const float left = pad * 1.5f + kBadgeSize;

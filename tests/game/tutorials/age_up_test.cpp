@@ -11,15 +11,15 @@
 #include "engine/data/json.h"
 #include "engine/data/record.h"
 #include "foundation/persistence/player_data.h"
-#include "tutorial_look.h"
+#include "tutorial_play_test.h"
 
 namespace nest {
 namespace {
 
-class AgeUpTutorialTest : public testing::TutorialGameTest {
+class AgeUpTutorialTest : public testing::TutorialPlayTest {
 protected:
     void SetUp() override {
-        TutorialGameTest::SetUp();
+        TutorialPlayTest::SetUp();
         doneTutorials_ = {"FirstMerge",    "FirstRenovation",   "UnlockedChest", "EmptyGenerator",
                           "LockedChest",   "CoinCollect",       "GoToHome",      "MergeChest",
                           "EnergyCollect", "EmptyGeneratorTwo", "EnergyRefill",  "ItemInfo"};
@@ -91,7 +91,7 @@ TEST_F(AgeUpTutorialTest, ThePurchaseThatCompletesTheRoomLeadsToTheAgeUpScreen) 
     EXPECT_FALSE(HasTarget("TutorialCatcher"));
     EXPECT_FALSE(HasTarget("ToBoardButton"));
     EXPECT_FALSE(HasTarget("StarButton"));
-    ExpectPointerOn("AgeUpButton");
+    ExpectPointerAt("AgeUpButton");
 
     Run("tap AgeUpButton");
     Run("wait 1");

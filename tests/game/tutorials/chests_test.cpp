@@ -75,6 +75,20 @@ TEST_F(ChestTutorialTest, AWelcomeChestLandingAfterThePlayerWentHomeWaitsForTheB
     ExpectPointerAt("RewardButton");
 }
 
+TEST_F(ChestTutorialTest, AChestTutorialPausingBeforeItsBeginWaitsAgainForAPlayerWhoWentHome) {
+    PlayOnly({"LockedChest"});
+    Start();
+    Grant(MergeType::TreasureTutorial, 0, "tut_2");
+    Run("wait 0.2");
+    Run("tap ToHomeButton");
+    Run("wait 2");
+    EXPECT_EQ(Tutorial(), "");
+    ASSERT_TRUE(HasTarget("ToBoardButton")) << "the way back stays open";
+    Run("tap ToBoardButton");
+    Run("wait 2");
+    EXPECT_EQ(Tutorial(), "LockedChest");
+}
+
 TEST_F(ChestTutorialTest, TheTimedChestWaitsForTheBoardComesOutFirstAndItsUnlockIsFree) {
     PlayOnly({"LockedChest"});
     Start();

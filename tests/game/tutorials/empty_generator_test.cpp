@@ -12,7 +12,7 @@
 #include "engine/ui/canvas_group.h"
 #include "foundation/persistence/player_data.h"
 #include "foundation/records/merge_type.h"
-#include "tutorial_look.h"
+#include "tutorial_play_test.h"
 
 namespace nest {
 namespace {
@@ -20,11 +20,10 @@ namespace {
 // The start board's energy generator.
 constexpr const char* kGenerator = "tile:1,2";
 
-class EmptyGeneratorTutorialTest : public testing::TutorialGameTest {
+class EmptyGeneratorTutorialTest : public testing::TutorialPlayTest {
 protected:
     void SetUp() override {
-        BoardGameTest::SetUp();
-        tutorials_ = true;
+        TutorialPlayTest::SetUp();
         // Everything that could take the board first counts done; the two lessons stay.
         doneTutorials_ = {"FirstMerge",   "FirstRenovation", "UnlockedChest", "LockedChest",
                           "CoinCollect",  "GoToHome",        "MergeChest",    "EnergyCollect",
@@ -44,19 +43,6 @@ protected:
         Run("tap " + std::string(kGenerator));
         Run("wait 0.5");
     }
-    /// The save id of the sequence playing, "" when none.
-    std::string Tutorial() {
-        const JsonValue look = Run("look");
-        const JsonValue* playing = look.Find("tutorial");
-        return playing->IsNull() ? std::string() : *playing->GetString();
-    }
-    std::vector<JsonValue> Pointers() { return Run("look").Find("pointers")->Items(); }
-    JsonValue Target(const std::string& name) {
-        const JsonValue look = Run("look");
-        for (const JsonValue& target : look.Find("targets")->Items())
-            if (*target.Find("name")->GetString() == name) return target;
-        return nullptr;
-    }
     bool Charging() {
         const JsonValue look = Run("look");
         for (const JsonValue& piece : look.Find("board")->Items())
@@ -73,23 +59,19 @@ TEST_F(EmptyGeneratorTutorialTest, TheEmptiedGeneratorIsTappedAgainAndSpedUpForF
     EXPECT_TRUE(Charging());
     // The finger stays on the generator through step 0, and within its first second the generator
     // ignores the tap.
-    const std::vector<JsonValue> onGenerator = Pointers();
+    const std::vector<glm::vec2> onGenerator = Pointers();
     ASSERT_EQ(onGenerator.size(), 1u);
     EXPECT_FALSE(HasTarget("TutorialCatcher"));
     Run("tap " + std::string(kGenerator));
     Run("wait 0.3");
-    EXPECT_EQ(Pointers().front().Dump(), onGenerator.front().Dump()) << "still step 0";
+    EXPECT_EQ(Pointers().front(), onGenerator.front()) << "still step 0";
     Run("wait 1");
     Run("tap " + std::string(kGenerator));
     Run("wait 0.5");
     EXPECT_EQ(Tutorial(), "EmptyGenerator");
-    const JsonValue button = Target("OpenButton");
-    ASSERT_FALSE(button.IsNull()) << "the free speed-up is offered";
+    ASSERT_TRUE(HasTarget("OpenButton")) << "the free speed-up is offered";
     EXPECT_FALSE(HasTarget("RVButton")) << "no video while it is free";
-    const std::vector<JsonValue> pointers = Pointers();
-    ASSERT_EQ(pointers.size(), 1u);
-    EXPECT_NEAR(*pointers[0].Find("x")->GetInt64(), *button.Find("x")->GetInt64(), 2);
-    EXPECT_NEAR(*pointers[0].Find("y")->GetInt64(), *button.Find("y")->GetInt64(), 2);
+    ExpectPointerAt("OpenButton");
     EXPECT_FALSE(HasTarget("ToHomeButton")) << "the board screen is blocked but for the item panel";
 
     Run("tap OpenButton");

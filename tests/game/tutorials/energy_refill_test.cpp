@@ -12,7 +12,7 @@
 #include "engine/data/record.h"
 #include "foundation/persistence/persistent_data.h"
 #include "foundation/persistence/player_data.h"
-#include "tutorial_look.h"
+#include "tutorial_play_test.h"
 #include "tutorials/controller/tutorial_controller.h"
 
 namespace nest {
@@ -21,10 +21,10 @@ namespace {
 // The start board's energy generator.
 constexpr const char* kGenerator = "tile:1,2";
 
-class EnergyRefillTutorialTest : public testing::TutorialGameTest {
+class EnergyRefillTutorialTest : public testing::TutorialPlayTest {
 protected:
     void SetUp() override {
-        TutorialGameTest::SetUp();
+        TutorialPlayTest::SetUp();
         doneTutorials_ = {"FirstMerge",    "FirstRenovation",   "UnlockedChest", "EmptyGenerator",
                           "LockedChest",   "CoinCollect",       "GoToHome",      "MergeChest",
                           "EnergyCollect", "EmptyGeneratorTwo", "ItemInfo",      "AgeUp"};
@@ -58,7 +58,7 @@ TEST_F(EnergyRefillTutorialTest, TheFirstShortageLeadsToTheFreeRefillAndUnlocksR
     ASSERT_EQ(Tutorial(), "EnergyRefill");
     EXPECT_FALSE(PersistentData::Data().EnergyData.ShouldAllowRefills);
     EXPECT_FALSE(ScreenOpen("UIViewEnergyRefill"));
-    const std::vector<JsonValue> onCounter = Pointers();
+    const std::vector<glm::vec2> onCounter = Pointers();
     ASSERT_EQ(onCounter.size(), 1u);
     EXPECT_FALSE(HasTarget("ToHomeButton"));
     EXPECT_FALSE(HasTarget("EnergyButton"));
@@ -68,14 +68,14 @@ TEST_F(EnergyRefillTutorialTest, TheFirstShortageLeadsToTheFreeRefillAndUnlocksR
     Run("wait 0.5");
     EXPECT_FALSE(HasTarget("TutorialCatcher"));
     EXPECT_FALSE(HasTarget("GemButton"));
-    EXPECT_EQ(Pointers().front().Dump(), onCounter.front().Dump()) << "the finger stays on the counter";
+    EXPECT_EQ(Pointers().front(), onCounter.front()) << "the finger stays on the counter";
     // The finger points at the middle of the counter, whose press area reaches over its plus sign.
-    ExpectPointerOn("EnergyButton", 4);
+    ExpectPointerAt("EnergyButton");
     Run("tap EnergyButton");
     Run("wait 0.5");
     EXPECT_TRUE(Pointers().empty()) << "the finger waits for the screen to settle";
     Run("wait 1.5");
-    ExpectPointerOn("FirstRefillButton");
+    ExpectPointerAt("FirstRefillButton");
 
     Run("tap FirstRefillButton");
     Run("wait 1");

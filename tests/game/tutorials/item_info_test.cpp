@@ -17,19 +17,19 @@
 #include "foundation/records/merge_type.h"
 #include "foundation/records/save_piece_data.h"
 #include "foundation/records/task_save_data.h"
-#include "tutorial_look.h"
+#include "tutorial_play_test.h"
 #include "tutorials/controller/tutorial_controller.h"
 
 namespace nest {
 namespace {
 
-class ItemInfoTutorialTest : public testing::TutorialGameTest {
+class ItemInfoTutorialTest : public testing::TutorialPlayTest {
 protected:
     /// Pixels from a card's centre to the merge-chain buttons on it.
     static constexpr float kCardReach = 80;
 
     void SetUp() override {
-        TutorialGameTest::SetUp();
+        TutorialPlayTest::SetUp();
         doneTutorials_ = {"FirstMerge",    "FirstRenovation",   "UnlockedChest", "EmptyGenerator",
                           "LockedChest",   "CoinCollect",       "GoToHome",      "MergeChest",
                           "EnergyCollect", "EmptyGeneratorTwo", "EnergyRefill",  "AgeUp"};

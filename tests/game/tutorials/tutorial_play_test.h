@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -12,34 +14,40 @@
 #include "board_game_test.h"
 #include "economy/rewards/reward_controller.h"
 #include "engine/data/json.h"
+#include "foundation/design/design_file.h"
 #include "foundation/persistence/persistent_data.h"
 #include "foundation/persistence/player_data.h"
 #include "foundation/records/merge_type.h"
 #include "foundation/records/save_piece_data.h"
 #include "foundation/records/task_save_data.h"
+#include "tutorials/controller/tutorial_registry.h"
 
 namespace nest::testing {
 
-/// The chest and collecting tutorials played through the driver: a prepared save just before their
-/// trigger, then the player's taps. Every other tutorial counts as done unless a test wants it.
+/// Tutorials played through the driver: a prepared save just before their trigger, then the player's
+/// taps. Every other tutorial counts as done unless a test wants it.
 class TutorialPlayTest : public BoardGameTest {
 protected:
+    void SetUp() override {
+        BoardGameTest::SetUp();
+        tutorials_ = true;
+    }
     struct Want {
         MergeType type;
         int level;
     };
 
-    /// Every sequence of the registry; those not in `playing` count as done.
+    /// The sequences of the registry not in `playing` count as done.
     void PlayOnly(std::vector<std::string> playing) {
-        static const char* const kAll[] = {
-            "FirstMerge",   "FirstRenovation", "UnlockedChest", "EmptyGenerator", "LockedChest",
-            "CoinCollect",  "GoToHome",        "MergeChest",    "EnergyCollect",  "EmptyGeneratorTwo",
-            "EnergyRefill", "ItemInfo",        "AgeUp"};
         tutorials_ = true;
         doneTutorials_.clear();
-        for (const char* name : kAll)
-            if (std::find(playing.begin(), playing.end(), name) == playing.end())
-                doneTutorials_.push_back(name);
+        // Read from the source: the game is not running yet.
+        const std::string file =
+            (std::filesystem::path(NEST_SOURCE_DATA_DIR) / TutorialSequenceList::kMainPath).string();
+        for (const TutorialSequenceRecord& seq :
+             tutorial_registry::Parse(design_file::ReadText(file), file).Sequences)
+            if (std::find(playing.begin(), playing.end(), seq.Name) == playing.end())
+                doneTutorials_.push_back(seq.Name);
     }
 
     /// A new game whose list-0 tasks in `done` are complete and `task` is open, with `pieces` on free
@@ -91,17 +99,30 @@ protected:
                                 static_cast<float>(*pointer.Find("y")->GetInt64()));
         return points;
     }
-    /// One finger, on `target` (a name from `look` or `tile:x,y`).
-    void ExpectPointerAt(const std::string& target) {
+    /// One finger, on `target` (a name from `look` or `tile:x,y`), within `slack` pixels.
+    void ExpectPointerAt(const std::string& target, float slack = kPointerSlack) {
         std::string error;
         const std::optional<glm::vec2> at = driver_->Locate(target, &error);
         ASSERT_TRUE(at) << error;
         const std::vector<glm::vec2> points = Pointers();
         ASSERT_EQ(points.size(), 1u) << target;
-        EXPECT_LT(glm::length(points[0] - *at), kPointerSlack)
-            << target << " at " << at->x << "," << at->y << ", finger at " << points[0].x << ","
-            << points[0].y;
+        EXPECT_LT(glm::length(points[0] - *at), slack) << target << " at " << at->x << "," << at->y
+                                                       << ", finger at " << points[0].x << "," << points[0].y;
     }
+    /// The target named `name`, null when there is none.
+    JsonValue Target(const std::string& name) {
+        const JsonValue look = Run("look");
+        for (const JsonValue& target : look.Find("targets")->Items())
+            if (*target.Find("name")->GetString() == name) return target;
+        return nullptr;
+    }
+    bool ScreenOpen(const std::string& screen) {
+        const JsonValue look = Run("look");
+        for (const JsonValue& open : look.Find("screens")->Items())
+            if (*open.GetString() == screen) return true;
+        return false;
+    }
+    std::vector<JsonValue> Errors() { return Run("look").Find("errors")->Items(); }
     /// `tile:x,y` of the first piece of that kind, "" when there is none.
     std::string TileOf(MergeType type) {
         const JsonValue look = Run("look");

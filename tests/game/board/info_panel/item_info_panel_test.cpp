@@ -114,7 +114,8 @@ TEST_F(ItemInfoPanelTest, TextAndButtonsFollowWhatIsSelected) {
          true},
         {"a star",
          [&]() -> BoardPiece& { return Put(MergeType::Coins, 0, 2, 2); },
-         {std::to_string(MergePieceController::GetCurrencyCollectValue(0, true)) + " " + L("STAR") + ". "},
+         {L("COINS_0_DESC") + " " + std::to_string(MergePieceController::GetCurrencyCollectValue(0, true)) +
+          " " + L("STAR") + ". "},
          {},
          false,
          false,
@@ -214,6 +215,16 @@ TEST_F(ItemInfoPanelTest, TextAndButtonsFollowWhatIsSelected) {
          },
          {L("CHEST_IS_UNLOCKING")},
          {L("CAN_ONLY_UNLOCK")},
+         false,
+         true,
+         false,
+         true},
+        {"welcome chest, one level only",
+         [&]() -> BoardPiece& {
+             return Put(MergeType::TreasureTutorial, 0, 2, 2, LockState::TimeLocked, "tut_2");
+         },
+         {L("TREASURE_TUTORIAL_0_DESC"), L("UNLOCK_TO_SEE")},
+         {"TREASURE_TUTORIAL_0_DESC"},
          false,
          true,
          false,
