@@ -2,6 +2,8 @@
 
 #include "board/feeding/generator_refill_item_data.h"
 #include "board/merge/catalogue.h"
+#include "economy/daily_missions/mission_data.h"
+#include "economy/daily_tasks/daily_task_group.h"
 #include "economy/levels/level_controller.h"
 #include "economy/tasks/task_list_db.h"
 #include "economy/tasks/task_rules.h"
@@ -24,10 +26,12 @@ void CheckContent(App& app) {
     CharacterLibrary::Of(app).LoadAll();
     Catalogue::Load();
     GeneratorRefillItemData::Get();
+    DailyTaskGroup::Get();
     TaskListDb::Main(app);
     room_rules::CheckContent(app);
     LevelController::Data();
     task_rules::CheckContent(app);
+    DailyMissionDesign::Main();
     tutorial_registry::Main();
     tutorial_rules::CheckContent(app);
 }

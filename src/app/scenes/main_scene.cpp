@@ -6,6 +6,7 @@
 #include "board/grid/board_layout.h"
 #include "board/merge/merge_piece_controller.h"
 #include "board/storage/storage_controller.h"
+#include "economy/daily_missions/ui_view_daily_mission_layout.h"
 #include "economy/energy_refill/ui_view_energy_refill_layout.h"
 #include "economy/gifts/gift_controller.h"
 #include "economy/gifts/gift_controller_layout.h"
@@ -136,6 +137,7 @@ void BuildMainScene(Scene& scene) {
     BuildUIViewTop(ui);
     // [economy screens]
     BuildUIViewEnergyRefill(ui);
+    BuildUIViewDailyMission(ui, homeView.DailyMissionTimerText.Get());
     BuildGiftPanel(ui, gifts);
     BuildUIViewLevelUp(ui, BuildUIViewTakePhoto(ui));
     BuildUIViewDialog(ui);

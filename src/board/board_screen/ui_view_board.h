@@ -32,8 +32,8 @@ public:
     Handle<CanvasGroup> ToHomeGroup;
     /// The badge on the home button: an upgrade is affordable.
     Handle<Object> Attention;
-    /// The bonus-task card's place; empty until the card exists.
-    Handle<RectTransform> BonusTaskUI;
+    /// The bonus request card, in the row of task cards.
+    Handle<nest::BonusTaskUI> BonusTaskUI;
     /// The shop button; a tutorial points at it.
     Handle<RectTransform> ShopButton;
     Handle<UISafeAreaRect> SafeArea;

@@ -13,6 +13,10 @@
 #include "board/storage/storage_item_ui.h"
 #include "board/storage/storage_tile.h"
 #include "board/storage/ui_view_storage.h"
+#include "economy/bonus_tasks/bonus_task_ui.h"
+#include "economy/bonus_tasks/bonus_task_ui_layout.h"
+#include "economy/daily_tasks/daily_tasks.h"
+#include "economy/daily_tasks/daily_tasks_layout.h"
 #include "economy/levels/age_meter_layout.h"
 #include "economy/levels/age_meter_mini.h"
 #include "economy/rewards/reward_ui_layout.h"
@@ -378,18 +382,18 @@ UIViewBoard& BuildUIViewBoard(Object& uiRoot) {
         if (UIViewShop* view = UIViewShop::Instance())
             view->OpenShop(UIViewShop::OpenType::store, "BoardView", "");
     });
-    // TODO(economy): the bonus-task card goes at its place once it exists.
     RectTransform& tasks = AddStretchedChild(
         strip, "BoardTaskView", {kMargin * 2 + kStripButtonSize.x, 0, kMargin * 2 + kStripButtonSize.x, 0});
     BoardTaskView& taskView = BuildBoardTaskView(tasks);
+    // The daily and bonus cards share the row with the request cards.
+    taskView.DailyTaskUI = Handle<DailyTasks>(&BuildDailyTasks(*taskView.LayoutGroup));
+    taskView.BonusTaskUI = Handle<BonusTaskUI>(&BuildBonusTaskUI(*taskView.LayoutGroup));
     // The reward stack's button waits at the row's left, where the row makes room while it shows.
     RectTransform& rewardPlace =
         Corner(strip, "RewardPlace", {0, 0.5f},
                {kMargin * 2 + kStripButtonSize.x + (BoardTaskView::kRewardRoom - kSideColumnWidth) / 2, 0},
                {kSideColumnWidth, kSideColumnWidth});
     BuildRewardUI(rewardPlace.GetObject());
-    RectTransform& bonus = Corner(strip, "BonusTaskUI", {1, 0.5f}, {-(kMargin * 2 + kStripButtonSize.x), 0},
-                                  {kStripButtonSize.x, kStripButtonSize.y});
 
     // Under the board: the item panel, and beside it the storage button.
     RectTransform& bottom = AddStretchedChild(safe, "BottomBand");
@@ -412,7 +416,7 @@ UIViewBoard& BuildUIViewBoard(Object& uiRoot) {
     view.ToHomeButton = home.button;
     view.ToHomeGroup = Handle<CanvasGroup>(&homeGroup);
     view.Attention = badge.root;
-    view.BonusTaskUI = Handle<RectTransform>(&bonus);
+    view.BonusTaskUI = taskView.BonusTaskUI;
     view.ShopButton = shop.rect;
     view.SafeArea = Handle<UISafeAreaRect>(&safeArea);
     view.RewardPlace = Handle<RectTransform>(&rewardPlace);

@@ -687,6 +687,12 @@ const TreasureData& Catalogue::RVBubbleSpawnChances() {
     return Loaded().rvBubble;
 }
 
+const TreasureData* Catalogue::FindLoot(const std::string& id) {
+    const auto& loot = Loaded().loot;
+    const auto found = loot.find(id);
+    return found == loot.end() ? nullptr : &found->second;
+}
+
 const nest::EnergyData& Catalogue::EnergyData() {
     return Loaded().energy;
 }

@@ -35,6 +35,8 @@ public:
     static std::vector<const PieceData*> All();
     /// What a rewarded-video bubble holds.
     static const TreasureData& RVBubbleSpawnChances();
+    /// The loot table of `id` (board/chests.json); null when there is none.
+    static const TreasureData* FindLoot(const std::string& id);
     static const nest::EnergyData& EnergyData();
     static const nest::BubbleData& BubbleData();
     /// Throws `RecordError` for the first text key of the catalogue (names, descriptions, chain

@@ -32,7 +32,7 @@
 namespace nest {
 
 namespace {
-constexpr glm::vec2 kCardSize{300, 366};
+constexpr glm::vec2 kCardSize = kTaskCardSize;
 constexpr float kCardGap = 14;
 constexpr float kPad = 14;
 constexpr float kTitleHeight = 76;
@@ -45,42 +45,6 @@ constexpr float kCountHeight = 40;
 constexpr float kFootHeight = 96;
 constexpr float kRewardIcon = 60;
 constexpr float kRewardFont = 40;
-
-RectTransform& Pinned(RectTransform& parent, std::string name, glm::vec2 anchor, glm::vec2 offset,
-                      glm::vec2 size) {
-    RectTransform& rect = AddUiChild(parent, std::move(name), size);
-    rect.anchorMin = rect.anchorMax = rect.pivot = anchor;
-    rect.anchoredPosition = offset;
-    return rect;
-}
-
-/// A requirement slot: the picture in a well, the check mark on its corner, the count under it.
-MergeObjectUI& BuildSlot(RectTransform& row, int index) {
-    const Theme& theme = Theme::Get();
-    RectTransform& slot = AddUiChild(row, "Slot" + std::to_string(index), kSlotSize);
-    RectTransform& well = Pinned(slot, "Well", {0.5f, 1}, {0, 0}, {kWell, kWell});
-    AddShape(well, theme.colors.creamShade, theme.widgets.cornerRadius, theme.widgets.lineWidth,
-             theme.colors.creamLine)
-        .raycastTarget = true;
-    // The whole well opens the piece's chain.
-    auto& info = well.GetObject().AddComponent<Button>();
-    RectTransform& iconRect = AddUiChild(well, "Icon", {kSlotIcon, kSlotIcon});
-    Image& icon = AddPicture(iconRect, "kit/star", kSlotIcon);
-    RectTransform& check = Pinned(well, "Check", {1, 0}, {14, -10}, {kCheckSize, kCheckSize});
-    check.pivot = {0.5f, 0.5f};
-    AddShape(check, theme.colors.fill, kCheckSize * 0.5f, theme.widgets.lineWidth, theme.colors.fillLip);
-    RectTransform& tick = AddUiChild(check, "Tick", {kCheckSize - 14, kCheckSize - 14});
-    AddPicture(tick, "kit/check", kCheckSize - 14);
-    RectTransform& countRect = Pinned(slot, "Count", {0.5f, 0}, {0, 0}, {kSlotSize.x, kCountHeight});
-    Text& count = AddLabel(countRect, "0/1", theme.fonts.caption, theme.colors.cocoa);
-
-    auto& ui = slot.GetObject().AddComponent<MergeObjectUI>();
-    ui.Icon = Handle<Image>(&icon);
-    ui.CountText = Handle<Text>(&count);
-    ui.InfoButton = Handle<Button>(&info);
-    ui.CheckIcon = Handle<Object>(&check.GetObject());
-    return ui;
-}
 
 /// One request card: title on top, the slots in a row, the rewards along the foot, where the
 /// complete button shows once the task can be completed.
@@ -107,7 +71,7 @@ void FillRequestCard(Object& root) {
     layout.childForceExpandWidth = false;
     layout.childAlignment = LayoutGroup::Alignment::MiddleCenter;
     for (int i = 0; i < TaskListDb::kMaxRequirements; ++i)
-        request.MergeObjectUI.push_back(Handle<MergeObjectUI>(&BuildSlot(row, i)));
+        request.MergeObjectUI.push_back(Handle<MergeObjectUI>(&BuildTaskSlot(row, i)));
 
     RectTransform& foot = Pinned(card, "Foot", {0.5f, 0}, {0, kPad}, {kCardSize.x - 2 * kPad, kFootHeight});
     RectTransform& coins = Pinned(foot, "Coins", {0, 0.5f}, {0, 0}, {150, kFootHeight});
@@ -156,6 +120,41 @@ TaskUIPreview& BuildPreview(RectTransform& row) {
     return preview;
 }
 }  // namespace
+
+RectTransform& Pinned(RectTransform& parent, std::string name, glm::vec2 anchor, glm::vec2 offset,
+                      glm::vec2 size) {
+    RectTransform& rect = AddUiChild(parent, std::move(name), size);
+    rect.anchorMin = rect.anchorMax = rect.pivot = anchor;
+    rect.anchoredPosition = offset;
+    return rect;
+}
+
+MergeObjectUI& BuildTaskSlot(RectTransform& row, int index) {
+    const Theme& theme = Theme::Get();
+    RectTransform& slot = AddUiChild(row, "Slot" + std::to_string(index), kSlotSize);
+    RectTransform& well = Pinned(slot, "Well", {0.5f, 1}, {0, 0}, {kWell, kWell});
+    AddShape(well, theme.colors.creamShade, theme.widgets.cornerRadius, theme.widgets.lineWidth,
+             theme.colors.creamLine)
+        .raycastTarget = true;
+    // The whole well opens the piece's chain.
+    auto& info = well.GetObject().AddComponent<Button>();
+    RectTransform& iconRect = AddUiChild(well, "Icon", {kSlotIcon, kSlotIcon});
+    Image& icon = AddPicture(iconRect, "kit/star", kSlotIcon);
+    RectTransform& check = Pinned(well, "Check", {1, 0}, {14, -10}, {kCheckSize, kCheckSize});
+    check.pivot = {0.5f, 0.5f};
+    AddShape(check, theme.colors.fill, kCheckSize * 0.5f, theme.widgets.lineWidth, theme.colors.fillLip);
+    RectTransform& tick = AddUiChild(check, "Tick", {kCheckSize - 14, kCheckSize - 14});
+    AddPicture(tick, "kit/check", kCheckSize - 14);
+    RectTransform& countRect = Pinned(slot, "Count", {0.5f, 0}, {0, 0}, {kSlotSize.x, kCountHeight});
+    Text& count = AddLabel(countRect, "0/1", theme.fonts.caption, theme.colors.cocoa);
+
+    auto& ui = slot.GetObject().AddComponent<MergeObjectUI>();
+    ui.Icon = Handle<Image>(&icon);
+    ui.CountText = Handle<Text>(&count);
+    ui.InfoButton = Handle<Button>(&info);
+    ui.CheckIcon = Handle<Object>(&check.GetObject());
+    return ui;
+}
 
 BoardTaskView& BuildBoardTaskView(RectTransform& area) {
     area.GetObject().AddComponent<RectMask>();

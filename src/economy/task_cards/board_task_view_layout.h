@@ -1,12 +1,26 @@
 #pragma once
 
+#include <string>
+
+#include <glm/glm.hpp>
+
 namespace nest {
 
 class BoardTaskView;
+class MergeObjectUI;
 class Object;
 class ObjectPooler;
 class RectTransform;
 
+/// The size of every card in the row.
+inline constexpr glm::vec2 kTaskCardSize{300, 366};
+
+/// A child of `parent` of `size`, anchored and pivoted at `anchor`, moved by `offset`.
+RectTransform& Pinned(RectTransform& parent, std::string name, glm::vec2 anchor, glm::vec2 offset,
+                      glm::vec2 size);
+/// A requirement slot of a task card under `row`: the picture in a well, the check mark on its
+/// corner, the count under it.
+MergeObjectUI& BuildTaskSlot(RectTransform& row, int index);
 /// Builds the scrollable row of task cards over `area` (the board screen's task strip), with the
 /// placeholder card in it.
 BoardTaskView& BuildBoardTaskView(RectTransform& area);

@@ -7,6 +7,7 @@
 #include "economy/daily_missions/ui_view_daily_mission.h"
 #include "economy/rewards/owed_rewards.h"
 #include "economy/task_cards/board_task_view.h"
+#include "economy/task_cards/card_flights.h"
 #include "economy/task_cards/merge_object_ui.h"
 #include "economy/tasks/task_controller.h"
 #include "economy/top_bar/move_to_ui.h"
@@ -33,18 +34,6 @@ namespace {
 constexpr float kFlightSeconds = 1.0f;
 constexpr float kShrinkSeconds = 0.35f;
 constexpr int kIconPixels = 200;
-
-std::string IconOf(MergeType type, int level) {
-    const MergePieceController* merge = MergePieceController::Registered();
-    const PieceData* data = merge ? merge->GetPieceData(type) : nullptr;
-    if (!data || level < 0 || level >= static_cast<int>(data->Info.size())) return "";
-    return data->Info[static_cast<std::size_t>(level)].Icon;
-}
-
-glm::vec3 CanvasPoint(const Component& part) {
-    const RectTransform* rect = part.GetObject().GetComponent<RectTransform>();
-    return rect ? glm::vec3(rect->CanvasCenter(), 0) : glm::vec3(0);
-}
 }  // namespace
 
 void RequestUI::Setup(const TaskData& data) {
@@ -60,7 +49,7 @@ void RequestUI::Setup(const TaskData& data) {
     const bool reward = !data.Rewards.empty();
     if (RewardContainer) RewardContainer->SetActive(reward);
     if (reward && RewardIcon) {
-        const std::string icon = IconOf(data.Rewards.front().RewardType, data.Rewards.front().RewardLevel);
+        const std::string icon = PieceIcon(data.Rewards.front().RewardType, data.Rewards.front().RewardLevel);
         if (!icon.empty()) RewardIcon->SetSprite(App::Current().GetAssets().GetSprite(icon, kIconPixels));
     }
     CurrentProgress = TaskController::Instance().GetTaskProgress(data.Id);
@@ -127,20 +116,7 @@ void RequestUI::Refresh() {
 void RequestUI::Complete() {
     if (!_Tracking || !_TaskData) return;
     // Taken before the completion takes the pieces off the board.
-    std::vector<Flight> flights;
-    const UIViewBoard* screen = UIViewBoard::Instance();
-    for (std::size_t r = 0; r < _Tracking->ItemTracking.size(); ++r) {
-        const TaskItemTracking& item = _Tracking->ItemTracking[r];
-        const std::string sprite = IconOf(item.Req.RequestedType, item.Req.RequestedLevel);
-        const glm::vec3 to = r < MergeObjectUI.size() && MergeObjectUI[r] ? CanvasPoint(*MergeObjectUI[r])
-                                                                          : CanvasPoint(*this);
-        for (int i = 0; i < item.Req.Count && i < static_cast<int>(item.Items.size()); ++i) {
-            const BoardPiece* piece = item.Items[static_cast<std::size_t>(i)].Get();
-            if (!piece) continue;
-            const glm::vec3 world = piece->GetTransform().Position();
-            flights.push_back({sprite, screen ? screen->WorldToCanvas(world) : world, to});
-        }
-    }
+    std::vector<CardFlight> flights = ConsumedFlights(*_Tracking, MergeObjectUI, *this);
     const TaskData& data = *_TaskData;
     const int coinId = TaskController::Instance().CompleteTask(*_Tracking, data);
     // The tracking has left the open list.
@@ -157,12 +133,8 @@ void RequestUI::Complete() {
                                                  .mergeType = MergeType(0)});
 }
 
-Routine<> RequestUI::AnimateRewards(Handle<RequestUI> self, std::vector<Flight> flights, int coinId) {
-    for (const Flight& flight : flights) {
-        UIViewBoard* screen = UIViewBoard::Instance();
-        if (MoveToUI* icon = screen ? screen->CreateMoveToUI() : nullptr)
-            icon->BoardSprite(flight.sprite, flight.from, flight.to, kFlightSeconds, nullptr);
-    }
+Routine<> RequestUI::AnimateRewards(Handle<RequestUI> self, std::vector<CardFlight> flights, int coinId) {
+    Launch(flights, kFlightSeconds);
     co_await Seconds(kFlightSeconds);
     if (!self) co_return;
     HapticController::Haptic(HapticType::Success, 0.2f, true);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/task_cards/card_flights.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/routine.h"
@@ -51,13 +52,7 @@ protected:
     void OnDisable() override;
 
 private:
-    /// One consumed piece's flight into its slot.
-    struct Flight {
-        std::string sprite;
-        glm::vec3 from;
-        glm::vec3 to;
-    };
-    static Routine<> AnimateRewards(Handle<RequestUI> self, std::vector<Flight> flights, int coinId);
+    static Routine<> AnimateRewards(Handle<RequestUI> self, std::vector<CardFlight> flights, int coinId);
 };
 
 }  // namespace nest

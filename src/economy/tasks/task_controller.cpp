@@ -2,20 +2,26 @@
 
 #include <algorithm>
 
+#include "board/chests/treasure_data.h"
 #include "board/grid/board.h"
 #include "board/merge/merge_piece_controller.h"
 #include "board/merge/piece_data.h"
 #include "board/pieces/board_piece.h"
+#include "economy/daily_tasks/daily_task_group.h"
 #include "economy/rewards/owed_rewards.h"
 #include "economy/task_cards/board_task_view.h"
 #include "economy/tasks/task_list_db.h"
+#include "engine/core/app.h"
 #include "engine/data/log.h"
+#include "engine/data/random.h"
 #include "events/controller/events_controller.h"
 #include "foundation/audio/sound_controller.h"
 #include "foundation/persistence/persistent_data.h"
+#include "foundation/persistence/player_data.h"
 #include "foundation/persistence/save_manager.h"
 #include "foundation/records/task_save_data.h"
 #include "foundation/scenes/scene_controller.h"
+#include "home/upgrades/upgrade_controller.h"
 #include "online/ab/ab_data.h"
 #include "online/analytics/analytics.h"
 
@@ -210,7 +216,12 @@ int TaskController::CompleteTask(TaskTracking& tracking, const TaskData& data) {
     for (const TaskReward& reward : data.Rewards)
         pieces.push_back(OwedRewards::OwePiece(reward.RewardType, reward.RewardLevel, reward.Tag, "Task"));
     UnlockPreqTasks();
+    Consume(done);
+    AfterCompletion(data, std::move(pieces), TaskType());
+    return coins;
+}
 
+void TaskController::Consume(const TaskTracking& done) {
     for (const TaskItemTracking& item : done.ItemTracking) {
         int removed = 0;
         for (const Handle<BoardPiece>& held : item.Items) {
@@ -223,13 +234,121 @@ int TaskController::CompleteTask(TaskTracking& tracking, const TaskData& data) {
             }
         }
     }
-    StartRoutine(DelayReward(std::move(pieces)));
+}
+
+void TaskController::AfterCompletion(const TaskData& data, std::vector<int> owedPieces,
+                                     const std::string& type) {
+    StartRoutine(DelayReward(std::move(owedPieces)));
     if (Board* board = Board::Registered()) board->ClearCurrentSelected();
     if (MergePieceController* merge = MergePieceController::Registered()) merge->InactivityCheck();
     StartRoutine(TaskTransition(Handle<TaskController>(this), data));
     auto& counts = PersistentData::CumulativeCount();
     PersistentData::IncrementCumulativeCounts(counts.Tasks, PersistentData::CUMULITIVE_SAVE_TASKS, 1);
-    Analytics::DDNA_LogEvent_taskcomplete(data, counts.Tasks, TaskType());
+    Analytics::DDNA_LogEvent_taskcomplete(data, counts.Tasks, type);
+}
+
+namespace {
+/// A tracking without id, one empty entry per requirement of `task`.
+TaskTracking SideTracking(const TaskData& task) {
+    TaskTracking tracking;
+    for (const TaskRequirement& requirement : task.Requirements)
+        tracking.ItemTracking.push_back({false, {}, requirement});
+    return tracking;
+}
+
+/// The bonus request's name, and its id wherever it is looked up.
+constexpr const char* kBonusId = "bonus";
+constexpr const char* kBonusName = "Bonus Task";
+/// The pools of the stuck player's bonus, and of the end game's (from `min` to `max` − 1).
+constexpr int kStuckPools[] = {0, 2};
+constexpr int kEndGamePools[] = {4, 5};
+/// The end game's request is raised by up to this many levels, and kept within these levels.
+constexpr int kEndGameRaise = 2;
+constexpr int kEndGameMinLevel = 3;
+}  // namespace
+
+const TaskData& TaskController::GetDailyTask() {
+    PlayerData& save = PersistentData::Data();
+    DailyTaskData = DailyTaskGroup::Get().GetDailyTask(save.DailyTaskProgress, save.DailyTaskSave);
+    SetupDailyTaskTracking();
+    return *DailyTaskData;
+}
+
+void TaskController::SetupDailyTaskTracking() {
+    if (DailyTaskData) DailyTaskTracking = SideTracking(*DailyTaskData);
+}
+
+int TaskController::CompleteDailyTask(TaskTracking& tracking, const TaskData& data) {
+    // Both may be the controller's own, which this clears.
+    const TaskTracking done = tracking;
+    const TaskData task = data;
+    PlayerData& save = PersistentData::Data();
+    ++save.DailyTaskProgress;
+    DailyTaskTracking.reset();
+    DailyTaskData.reset();
+    save.DailyTaskSave = {};
+    const int jar = save.DailyTaskProgress >= DailyTaskGroup::kTasksPerDay
+                        ? OwedRewards::OwePiece(MergeType::TreasureJar, 0, "", "daily tasks")
+                        : 0;
+    PersistentData::Save(false, false);
+    Consume(done);
+    AfterCompletion(task, {}, "daily");
+    return jar;
+}
+
+TaskData TaskController::GetRandomItem(const std::string& name, int min, int max) {
+    return DailyTaskGroup::Get().GetBonusTask(App::Current().GetRandom().Range(min, max), name);
+}
+
+const TaskData& TaskController::GetBonusTasks(bool upgradeFix) {
+    const nest::DailyTaskData saved = PersistentData::Data().BonusTaskSave;
+    TaskData task;
+    if (saved.IsSavedTask()) task.Requirements.push_back({saved.Type, saved.Level, 1});
+    if (upgradeFix) {
+        if (task.Requirements.empty()) task = GetRandomItem(kBonusId, kStuckPools[0], kStuckPools[1]);
+        const UpgradeController* upgrades = UpgradeController::Registered();
+        task.CurrencyReward = upgrades ? upgrades->GetNextUpgradePrice() : 0;
+    } else {
+        if (task.Requirements.empty()) {
+            task = GetRandomItem(kBonusId, kEndGamePools[0], kEndGamePools[1]);
+            TaskRequirement& wanted = task.Requirements.front();
+            wanted.RequestedLevel =
+                std::clamp(wanted.RequestedLevel + App::Current().GetRandom().Range(0, kEndGameRaise + 1),
+                           kEndGameMinLevel, DailyTaskGroup::kMaxRequestLevel);
+        }
+        const GeneratorSpawnData reward = DailyTaskGroup::Get().BonusRewards().GetSpawn(0);
+        task.Rewards.push_back({reward.Type, reward.Level, ""});
+    }
+    task.Id = kBonusId;
+    task.TaskName = kBonusName;
+    BonusTaskData = task;
+    SetupBonusTaskTracking();
+    const TaskRequirement& wanted = task.Requirements.front();
+    PersistentData::Data().BonusTaskSave = {wanted.RequestedType, wanted.RequestedLevel};
+    PersistentData::Save(false, false);
+    return *BonusTaskData;
+}
+
+void TaskController::SetupBonusTaskTracking() {
+    if (BonusTaskData) BonusTaskTracking = SideTracking(*BonusTaskData);
+}
+
+int TaskController::CompleteBonusTask(TaskTracking& tracking, const TaskData& data) {
+    const TaskTracking done = tracking;
+    const TaskData task = data;
+    BonusTaskTracking.reset();
+    BonusTaskData.reset();
+    PersistentData::Data().BonusTaskSave = {};
+    // Owed in the very write that saves the completion, so that leaving now loses nothing.
+    const int coins = task.CurrencyReward > 0
+                          ? OwedRewards::Owe(MergeType::Coins, task.CurrencyReward, "task", kBonusId)
+                          : 0;
+    std::vector<int> pieces;
+    for (const TaskReward& reward : task.Rewards)
+        pieces.push_back(OwedRewards::OwePiece(reward.RewardType, reward.RewardLevel, reward.Tag, "Task"));
+    PersistentData::Save(false, false);
+    Consume(done);
+    AfterCompletion(task, std::move(pieces), kBonusId);
     return coins;
 }
 

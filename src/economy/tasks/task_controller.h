@@ -37,7 +37,6 @@ struct TaskTracking {
 
 /// The open tasks of the board in play and what they ask for; completes them and opens those that
 /// waited for them.
-// TODO(economy): the daily and bonus tasks' data, set-up and completion.
 // TODO(events): the seasonal task's data, set-up and completion.
 class TaskController : public Singleton<TaskController> {
 public:
@@ -50,6 +49,9 @@ public:
     TaskUnlockedDelegate OnTaskUnlocked;
     /// The task lists played: the main game's or the event board's (the A/B settings choose).
     const TaskListDb* TaskLists = nullptr;
+    /// The open daily and bonus tasks, made at run time; none while there is none.
+    std::optional<TaskData> DailyTaskData;
+    std::optional<TaskData> BonusTaskData;
     /// The daily, bonus and seasonal trackings, built by their cards; none while there is no card.
     std::optional<TaskTracking> DailyTaskTracking;
     std::optional<TaskTracking> BonusTaskTracking;
@@ -102,11 +104,35 @@ public:
     /// Updates one tracking; returns `hasItem`, or true when the piece matched.
     static bool CheckTaskTracking(TaskTracking& tracker, BoardPiece& piece, bool added, bool hasItem);
 
+    /// Opens the day's current request (the saved one, else a fresh draw) with an empty tracking.
+    const TaskData& GetDailyTask();
+    void SetupDailyTaskTracking();
+    /// Completes the open daily request: counts it for the day, saves that with the day's jar as owed
+    /// when this was the last request, and takes the oldest matching pieces off the board. Returns the
+    /// id of the owed jar, for the card to pay when its animation ends (0 without a jar).
+    int CompleteDailyTask(TaskTracking& tracking, const TaskData& data);
+
+    /// Opens the bonus request: the saved one, else a fresh draw. `upgradeFix`: the player is stuck
+    /// and the request pays the next upgrade's price; else it is the end game's, paid with a piece.
+    const TaskData& GetBonusTasks(bool upgradeFix);
+    /// A one-piece request named `name`, from a pool drawn evenly from `min` to `max` − 1.
+    TaskData GetRandomItem(const std::string& name, int min, int max);
+    void SetupBonusTaskTracking();
+    /// Completes the open bonus request: saves it gone together with its rewards as owed, takes the
+    /// oldest matching pieces off the board, and pays the piece reward after `kRewardDelay`. Returns
+    /// the id of the owed coins, for the card to pay when its coin lands (0 without coins).
+    int CompleteBonusTask(TaskTracking& tracking, const TaskData& data);
+
 protected:
     void Initialize() override;
 
 private:
     static Routine<> DelayReward(std::vector<int> owedPieces);
+    /// Takes the first `Count` pieces of every requirement off the board; the others are checked again.
+    static void Consume(const TaskTracking& done);
+    /// What follows every completion once its pieces are gone: the owed pieces after `kRewardDelay`,
+    /// the board's selection and hint, `OnTaskCompleted`, the lifetime count and analytics (`type`).
+    void AfterCompletion(const TaskData& data, std::vector<int> owedPieces, const std::string& type);
     static Routine<> TaskTransition(Handle<TaskController> self, TaskData data);
 
     /// The current list by position, as saves and trackings take it; null when out of range.

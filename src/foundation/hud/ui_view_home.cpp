@@ -56,11 +56,7 @@ void UIViewHome::Init(UIController& uiController) {
             // TODO(home): the album screen is not in the scene yet; until then the button does nothing.
             if (UIViewAlbum::Instance()) UIViewAlbum::Open();
         });
-    if (DailyMissionButton)
-        DailyMissionButton->OnClick.Add(*this, [] {
-            // TODO(economy): the daily-mission screen is not in the scene yet.
-            if (UIViewDailyMission::Instance()) UIViewDailyMission::Open();
-        });
+    if (DailyMissionButton) DailyMissionButton->OnClick.Add(*this, [] { UIViewDailyMission::Open(); });
 }
 
 void UIViewHome::ToBoard() {
@@ -119,10 +115,10 @@ void UIViewHome::ToggleAlbumButton(bool toggle) {
 
 void UIViewHome::ToggleDailyMissionButton(bool toggle) {
     if (SaveManager::IsEventBoard() || !DailyMissionButton) return;
-    // TODO(economy): hidden while `UIViewDailyMission.levelActive` >= `CurrentTaskListId`, otherwise
-    // shown as `toggle` and, when shown, `UIViewDailyMission::Setup()`. Until the missions exist the
-    // home screen has no button to show (`UIViewDailyMission::HomeHasButton`).
-    DailyMissionButton->GetObject().SetActive(toggle && UIViewDailyMission::HomeHasButton());
+    const bool shown = toggle && UIViewDailyMission::IsActive();
+    DailyMissionButton->GetObject().SetActive(shown);
+    if (!shown) return;
+    if (UIViewDailyMission* missions = UIViewDailyMission::Instance()) missions->Setup();
 }
 
 void UIViewHome::ToggleHomeButtons(bool toggle) {

@@ -16,6 +16,7 @@ class Image;
 class Object;
 class QuestPanel;
 class Sprite;
+class Text;
 class UpgradeData;
 class UpgradeTag;
 
@@ -54,6 +55,8 @@ public:
     Handle<Button> AlbumButton;
     /// Optional.
     Handle<Button> DailyMissionButton;
+    /// The time left to the next day's missions, across the missions button's foot.
+    Handle<Text> DailyMissionTimerText;
     // TODO(events): the live-event button (`EventButton`), shown by the hint check and hidden on close.
     /// The marker that bounces over the board button.
     Handle<Object> attention;

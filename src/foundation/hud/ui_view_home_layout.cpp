@@ -13,9 +13,12 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "foundation/framework/ui_safe_area_rect.h"
 #include "foundation/hud/ui_view_home.h"
 #include "foundation/kit/kit_button.h"
+#include "foundation/kit/labels.h"
+#include "foundation/kit/theme.h"
 #include "foundation/kit/ui_node.h"
 #include "foundation/localization/strings.h"
 #include "foundation/scenes/screen_canvas.h"
@@ -34,6 +37,7 @@ constexpr float kAgeMeterGap = 60;  // clear of the energy timer that hangs unde
 // The album and missions buttons stand on the left edge under the meter, clear of the room's middle.
 constexpr float kSideButton = 150;
 constexpr float kSideGap = 36;
+constexpr glm::vec2 kSideTimerSize{200, 52};
 // The way to the board: big, green and at the foot, where the thumb is.
 constexpr glm::vec2 kBoardButtonSize{600, 200};
 constexpr float kBoardButtonFoot = 150;
@@ -108,6 +112,10 @@ UIViewHome& BuildUIViewHome(Object& uiRoot) {
     KitButton album = BuildSideButton(safe, "AlbumButton", kAlbumIcon, firstSideY);
     KitButton missions =
         BuildSideButton(safe, "DailyMissionButton", kMissionsIcon, firstSideY - kSideButton - kSideGap);
+    Handle<Text> missionsTimer = BuildTitleText(*missions.rect, "", kSideTimerSize,
+                                                Theme::Get(uiRoot.GetScene().GetApp()).colors.cocoa);
+    missionsTimer->Rect().anchorMin = missionsTimer->Rect().anchorMax = {0.5f, 0};
+    missionsTimer->wrap = false;
     // Both wait for their own rules to show them when the screen opens.
     album.root->SetActive(false);
     missions.root->SetActive(false);
@@ -134,6 +142,7 @@ UIViewHome& BuildUIViewHome(Object& uiRoot) {
     view.BoardButtonGroup = boardGroup;
     view.AlbumButton = album.button;
     view.DailyMissionButton = missions.button;
+    view.DailyMissionTimerText = missionsTimer;
     view.attention = attention;
     view.QuestPanel = quest;
     view.UpgradeContainer = tagGroup;

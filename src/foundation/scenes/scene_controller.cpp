@@ -2,6 +2,7 @@
 
 #include "board/board_screen/ui_view_board.h"
 #include "board/merge/merge_piece_controller.h"
+#include "economy/bonus_tasks/bonus_task_ui.h"
 #include "economy/energy/energy_manager.h"
 #include "economy/levels/level_controller.h"
 #include "economy/tasks/task_controller.h"
@@ -138,7 +139,8 @@ void SceneController::DetachFromScene() {
     CurrencyManager::ResetDelegates();
     EnergyManager::ResetDelegates();
     if (TutorialController* tutorials = TutorialController::Registered()) tutorials->UnRegisterEvents();
-    // TODO(economy): the board screen's bonus-task card drops its listeners here once it exists.
+    if (UIViewBoard* board = UIViewBoard::Instance())
+        if (board->BonusTaskUI) board->BonusTaskUI->ResetDelegates();
 }
 
 Routine<> SceneController::LoadScene(int sceneId) {

@@ -103,6 +103,8 @@ TEST_F(BoosterTest, WhileDraggedABoosterGlowsOnlyOverItsTargetAndGreysWhatItCann
 }
 
 TEST_F(BoosterTest, ASplitTurnsAnItemIntoThreeOfTheLevelBelow) {
+    // Past the first task lists, where the daily missions count boosters rather than clear them.
+    PersistentData::Data().CurrentTaskListId = 3;
     BoosterPiece& split = Booster(MergeType::SplitBooster, 4);
     BoardPiece& item = Put(MergeType::BoxItem, 5, 3, 4);
     BoardPiece& tooHigh = Put(MergeType::BoxItem, 6, 5, 5);

@@ -166,6 +166,8 @@ TEST_F(BoardPlayTest, TwentyFourPixelsIsATapAndTwentyFiveADrag) {
 }
 
 TEST_F(BoardPlayTest, MergeRaisesItsEventsInOrderAndSavesOnlyTheMergedPiece) {
+    // Past the first task lists, where the daily missions count merges rather than clear them.
+    PersistentData::Data().CurrentTaskListId = 3;
     Board& board = GetBoard();
     BoardPiece* dragged = At(3, 3);
     BoardPiece* target = At(3, 4);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -154,8 +156,9 @@ TEST_F(CharacterTest, FaceShowsTheExpressionsPictureAndAModelWithoutFacesIgnores
 class CharacterFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("characters-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        // A folder of its own: tests of this fixture run side by side in separate processes.
+        char pattern[] = "/tmp/nest-characters-XXXXXX";
+        folder_ = mkdtemp(pattern);
         std::filesystem::create_directories(folder_ / "characters");
     }
     void TearDown() override { std::filesystem::remove_all(folder_); }
