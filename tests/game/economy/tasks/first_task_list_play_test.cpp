@@ -21,6 +21,10 @@ constexpr int kMostRounds = 40;
 class FirstTaskListPlayTest : public BoardGameTest {};
 
 TEST_F(FirstTaskListPlayTest, EmptiesAGeneratorTwiceAndRunsOutOfEnergyOnce) {
+#ifdef __SANITIZE_ADDRESS__
+    // A check of the list's design, not of memory: the autoplayer's own test covers the first age there.
+    GTEST_SKIP() << "the whole first age takes too long under the sanitizers";
+#endif
     Start();
     Lifetime watch;
     int empties = 0, shortages = 0;
