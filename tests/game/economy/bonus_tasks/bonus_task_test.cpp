@@ -73,8 +73,9 @@ protected:
     const TaskRequirement& Wanted() {
         return TaskController::Instance().BonusTaskTracking->ItemTracking.at(0).Req;
     }
-    void PutWanted() {
-        const TaskRequirement wanted = Wanted();
+    void PutWanted() { Put(Wanted()); }
+    /// Puts a piece that `wanted` asks for on a free tile (the request may be gone by then).
+    void Put(const TaskRequirement wanted) {
         Board& board = Board::Instance();
         for (int y = 0; y < board.Height; ++y)
             for (int x = 0; x < board.Width; ++x) {
@@ -113,11 +114,12 @@ TEST_F(BonusTaskTest, AStuckPlayerIsAskedForOnePieceThatPaysTheNextUpgradeOnce) 
     EXPECT_FALSE(Card().RewardImage->GetObject().ActiveSelf());
     EXPECT_EQ(Card().CoinRewardText->text, "+" + std::to_string(price));
 
+    const TaskRequirement wanted = Wanted();
     PutWanted();
     Run("tap Complete_bonus");
     Run("wait 0.1");
     // Within the second of the flight: a board change and a second tap change nothing.
-    PutWanted();
+    Put(wanted);
     EXPECT_FALSE(*driver_->Execute("tap Complete_bonus").Find("ok")->GetBool()) << "no button to tap";
     EXPECT_EQ(OnDisk().Owed.Grants.size(), 1u) << "the coins are owed from the tap on";
     Run("wait 2");

@@ -45,8 +45,9 @@ protected:
         return TaskController::Instance().DailyTaskTracking->ItemTracking.at(0).Req;
     }
     /// Puts the piece the open request wants on a free tile and lets it settle.
-    void PutWanted() {
-        const TaskRequirement wanted = Wanted();
+    void PutWanted() { Put(Wanted()); }
+    /// Puts a piece that `wanted` asks for on a free tile (the request may be gone by then).
+    void Put(const TaskRequirement wanted) {
         Board& board = Board::Instance();
         for (int y = 0; y < board.Height; ++y)
             for (int x = 0; x < board.Width; ++x) {
@@ -110,11 +111,12 @@ TEST_F(DailyTasksTest, FiveRequestsADayFromTheirOwnPoolsThenAJarAndTheWait) {
 
 TEST_F(DailyTasksTest, ACompletingCardIgnoresBoardChangesAndASecondTap) {
     StartOnSecondLevel();
+    const TaskRequirement wanted = Wanted();
     PutWanted();
     Run("tap Complete_daily");
     // Within the second of the flight: a new matching piece and a second tap.
     Run("wait 0.1");
-    PutWanted();
+    Put(wanted);
     EXPECT_FALSE(*driver_->Execute("tap Complete_daily").Find("ok")->GetBool()) << "no button to tap";
     Run("wait 1.5");
     EXPECT_EQ(Progress(), 1);
