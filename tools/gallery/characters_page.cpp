@@ -59,6 +59,22 @@ Camera& Eye(Scene& scene, glm::vec3 from, glm::vec3 target, float fov, glm::vec4
 }
 }  // namespace
 
+void BuildLineUpPage(Scene& scene, const std::vector<std::string>& models) {
+    CharacterLibrary& library = CharacterLibrary::Of(scene.GetApp());
+    constexpr float kGrownStep = 0.75f;  // grown-ups stand wider apart than toddlers
+    const float width = kGrownStep * static_cast<float>(models.size());
+    Place(scene, Slab({width + 0.6f, 0.04f, 1.6f}, "#e8bd92"), {0, -0.02f, 0});
+    Place(scene, Slab({width + 0.6f, 2.4f, 0.04f}, "#f6dccb"), {0, 1.2f, -0.8f});
+    for (std::size_t i = 0; i < models.size(); ++i) {
+        Object& stand = scene.CreateObject("stand_" + models[i]);
+        stand.GetTransform().localPosition = {
+            (static_cast<float>(i) - 0.5f * static_cast<float>(models.size() - 1)) * kGrownStep, 0, 0};
+        library.Spawn(models[i], stand);
+    }
+    Eye(scene, {0, 1.1f, 9.5f}, {0, 0.85f, 0}, 26.0f, {0, 0, 1, 1}, 0);
+    scene.CreateObject("Sun").AddComponent<Light>().SetShadowDistance(5.0f);
+}
+
 void BuildCharactersPage(Scene& scene) {
     CharacterLibrary& library = CharacterLibrary::Of(scene.GetApp());
     const float width = kStep * static_cast<float>(kLineUp.size());

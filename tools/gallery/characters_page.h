@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace nest {
 
 class Scene;
@@ -7,5 +10,7 @@ class Scene;
 /// The character library: the four ages and the dress-up outfits side by side on a lit floor,
 /// and beneath them the seven faces on the child's head.
 void BuildCharactersPage(Scene& scene);
+/// Older models of the library side by side on a lit floor, seen whole from the front.
+void BuildLineUpPage(Scene& scene, const std::vector<std::string>& models);
 
 }  // namespace nest

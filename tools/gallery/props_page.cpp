@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -19,6 +21,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/prop_library.h"
 #include "engine/render/shapes.h"
+#include "home/rooms/room_definition.h"
+#include "home/rooms/room_template.h"
 
 namespace nest {
 
@@ -28,18 +32,21 @@ constexpr int kRows = 4;
 constexpr int kPerPage = kColumns * kRows;
 constexpr float kSpacing = 40.0f;  // between stages in the world, so that no camera sees another's
 
-/// The props shown, in order: a nursery, a toddler's room, a small child's room, a playroom, extras.
-const std::vector<std::string>& Shown() {
-    static const std::vector<std::string> names = {
-        "cardboard_box", "toy_chest",      "bare_bulb",     "cloud_lamp",      "crib_mattress",
-        "small_bed",     "changing_table", "rocking_chair", "ceiling_mobile",  "baby_bath",
-        "night_light",   "play_mat",       "blocks_tower",  "teddy_bear",      "rocking_horse",
-        "high_chair",    "laundry_basket", "window_bare",   "window_curtains", "wardrobe",
-        "dresser",       "wall_shelf",     "toy_shelf",     "picture_books",   "toy_train",
-        "dollhouse",     "wall_clock",     "picture_frame", "tipi_tent",       "easel",
-        "bean_bag",      "desk_chair",     "drum",          "globe",           "stool",
-        "plant_stand",   "rug_worn",       "rug_rainbow",   "bunk_bed",        "cot",
+/// The props a room uses, each once, in the order its file first names them: its fixed props, then
+/// each upgrade's replaced things, look and styles' looks.
+std::vector<std::string> Shown(const RoomDefinition& room) {
+    std::vector<std::string> names;
+    auto add = [&names](const std::vector<RoomPropPlacement>& placements) {
+        for (const RoomPropPlacement& placement : placements)
+            if (std::find(names.begin(), names.end(), placement.Prop) == names.end())
+                names.push_back(placement.Prop);
     };
+    add(room.Props);
+    for (const RoomUpgrade& upgrade : room.Upgrades) {
+        add(upgrade.Replace);
+        add(upgrade.Show);
+        for (const RoomStyle& style : upgrade.Styles) add(style.Show);
+    }
     return names;
 }
 
@@ -58,10 +65,14 @@ void Place(Scene& scene, std::shared_ptr<const Mesh> mesh, glm::vec3 at, float c
 }
 }  // namespace
 
-void BuildPropsPage(Scene& scene, int page) {
-    PropLibrary library(scene.GetApp().GetAssets().ContentDir() / "props");
+void BuildPropsPage(Scene& scene, int room, int page) {
+    const std::filesystem::path content = scene.GetApp().GetAssets().ContentDir();
+    PropLibrary library(content / "props");
     const PropPalette palette;
-    const auto& names = Shown();
+    const std::filesystem::path file = content / "rooms" / fmt::format("room_{}.json", room);
+    const std::vector<std::string> names = std::filesystem::exists(file)
+                                               ? Shown(RoomTemplate(file, library).Definition())
+                                               : std::vector<std::string>{};
     float largest = 0.5f;
     for (int cell = 0; cell < kPerPage; ++cell) {
         const std::size_t index = static_cast<std::size_t>(page * kPerPage + cell);
