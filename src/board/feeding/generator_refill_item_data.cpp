@@ -6,6 +6,7 @@
 
 #include "board/merge/catalogue.h"
 #include "board/merge/merge_piece_controller.h"
+#include "board/merge/requested_piece_check.h"
 #include "engine/assets/assets.h"
 #include "engine/core/app.h"
 #include "engine/data/random.h"
@@ -112,21 +113,10 @@ GeneratorRefillItemData GeneratorRefillItemData::Parse(std::string_view text, st
         if (group.empty()) Fail(path, name, "must not be empty");
         for (std::size_t i = 0; i < group.size(); ++i) {
             const std::string at = fmt::format("{}[{}]", name, i);
-            const DailyTaskData& entry = group[i];
-            if (entry.Level < 1 || entry.Level > kMaxRequestLevel)
-                Fail(path, at + ".Level",
-                     fmt::format("must lie from 1 to {}, is {}", kMaxRequestLevel, entry.Level));
-            const PieceData* data = Catalogue::Find(entry.Type);
-            if (!data)
+            const PieceData& data = CheckRequestedPiece(path, at, group[i], kMaxRequestLevel);
+            if (!BelongsToGroup(data, g))
                 Fail(path, at + ".Type",
-                     fmt::format("kind {} has no catalogue entry", static_cast<int>(entry.Type)));
-            if (data->MaxLevel < kMaxRequestLevel)
-                Fail(path, at + ".Type",
-                     fmt::format("the chain of {} ends at level {}; a requested chain must reach level {}",
-                                 MergeTypeName(entry.Type), data->MaxLevel, kMaxRequestLevel));
-            if (!BelongsToGroup(*data, g))
-                Fail(path, at + ".Type",
-                     fmt::format("{}; {} is not", GroupRule(g), MergeTypeName(entry.Type)));
+                     fmt::format("{}; {} is not", GroupRule(g), MergeTypeName(group[i].Type)));
         }
     }
     return table;

@@ -30,9 +30,7 @@ BonusTaskUI& BuildBonusTaskUI(RectTransform& row) {
     const Theme& theme = Theme::Get();
     const glm::vec2 size = kTaskCardSize;
     RectTransform& card = AddUiChild(row, "BonusTaskUI", size);
-    AddRaisedShape(card, Lift::Panel, theme.colors.cream, theme.widgets.cornerRadius * 1.5f,
-                   theme.panel.borderWidth, theme.colors.cocoa);
-    auto& group = card.GetObject().AddComponent<CanvasGroup>();
+    auto& group = AddCardFace(card);
     auto& bonus = card.GetObject().AddComponent<BonusTaskUI>();
     bonus.cg = Handle<CanvasGroup>(&group);
 
@@ -57,12 +55,7 @@ BonusTaskUI& BuildBonusTaskUI(RectTransform& row) {
     RectTransform& reward = Pinned(foot, "Reward", {0.5f, 0.5f}, {0, 0}, {kFootHeight, kFootHeight});
     bonus.RewardImage = Handle<Image>(&AddPicture(reward, "kit/star", kFootHeight));
 
-    KitButton complete = BuildButton(foot, {.style = ButtonStyle::Green,
-                                            .label = Strings::Get("TASK_COMPLETE"),
-                                            .size = {size.x - 2 * kPad, kFootHeight}});
-    complete.root->SetName("Complete_bonus");
-    complete.root->SetActive(false);
-    bonus.CompleteButton = complete;
+    bonus.CompleteButton = BuildCompleteButton(foot, "Complete_bonus", {size.x - 2 * kPad, kFootHeight});
     return bonus;
 }
 

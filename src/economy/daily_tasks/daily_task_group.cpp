@@ -7,6 +7,7 @@
 
 #include "board/merge/catalogue.h"
 #include "board/merge/merge_piece_controller.h"
+#include "board/merge/requested_piece_check.h"
 #include "economy/levels/level_controller.h"
 #include "economy/tasks/task_data.h"
 #include "engine/assets/assets.h"
@@ -121,20 +122,8 @@ DailyTaskGroup DailyTaskGroup::Parse(std::string_view text, std::string_view pat
         bool first = false;
         for (std::size_t i = 0; i < pool.size(); ++i) {
             const std::string at = fmt::format("{}[{}]", name, i);
-            const DailyTaskData& entry = pool[i];
-            if (entry.Level < 1 || entry.Level > kMaxRequestLevel)
-                Fail(path, at + ".Level",
-                     fmt::format("must lie from 1 to {}, is {}", kMaxRequestLevel, entry.Level));
-            const PieceData* data = Catalogue::Find(entry.Type);
-            if (!data || IsGenerator(entry.Type) || IsChest(entry.Type) || IsCollectable(entry.Type))
-                Fail(path, at + ".Type",
-                     fmt::format("kind {} is no chain of the catalogue", static_cast<int>(entry.Type)));
-            // The age raises a request up to this level, which must exist.
-            if (data->MaxLevel < kMaxRequestLevel)
-                Fail(path, at + ".Type",
-                     fmt::format("the chain of {} ends at level {}; a requested chain must reach level {}",
-                                 MergeTypeName(entry.Type), data->MaxLevel, kMaxRequestLevel));
-            first |= data->MainGeneratorType == MainGenerator(kFirstChain);
+            const PieceData& data = CheckRequestedPiece(path, at, pool[i], kMaxRequestLevel);
+            first |= data.MainGeneratorType == MainGenerator(kFirstChain);
         }
         if (!first)
             Fail(path, name,

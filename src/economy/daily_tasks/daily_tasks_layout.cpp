@@ -37,9 +37,7 @@ DailyTasks& BuildDailyTasks(RectTransform& row) {
     const Theme& theme = Theme::Get();
     const glm::vec2 size = kTaskCardSize;
     RectTransform& card = AddUiChild(row, "DailyTasks", size);
-    AddRaisedShape(card, Lift::Panel, theme.colors.cream, theme.widgets.cornerRadius * 1.5f,
-                   theme.panel.borderWidth, theme.colors.cocoa);
-    auto& group = card.GetObject().AddComponent<CanvasGroup>();
+    auto& group = AddCardFace(card);
     auto& daily = card.GetObject().AddComponent<DailyTasks>();
     daily.cg = Handle<CanvasGroup>(&group);
 
@@ -67,12 +65,7 @@ DailyTasks& BuildDailyTasks(RectTransform& row) {
     RectTransform& foot = Pinned(active, "Foot", {0.5f, 0}, {0, kPad}, {size.x - 2 * kPad, kFootHeight});
     CountdownLabel timer = BuildCountdownLabel(foot, {size.x - 2 * kPad, kFootHeight}, "");
     daily.TimerText = timer.text;
-    KitButton complete = BuildButton(foot, {.style = ButtonStyle::Green,
-                                            .label = Strings::Get("TASK_COMPLETE"),
-                                            .size = {size.x - 2 * kPad, kFootHeight}});
-    complete.root->SetName("Complete_daily");
-    complete.root->SetActive(false);
-    daily.CompleteButton = complete;
+    daily.CompleteButton = BuildCompleteButton(foot, "Complete_daily", {size.x - 2 * kPad, kFootHeight});
     daily.ActiveTasks = Handle<Object>(&active.GetObject());
 
     // After the day's last request: the wait until the next day's first.

@@ -52,9 +52,7 @@ void FillRequestCard(Object& root) {
     const Theme& theme = Theme::Get(root.GetScene().GetApp());
     auto& card = root.AddComponent<RectTransform>();
     card.SetSize(kCardSize);
-    AddRaisedShape(card, Lift::Panel, theme.colors.cream, theme.widgets.cornerRadius * 1.5f,
-                   theme.panel.borderWidth, theme.colors.cocoa);
-    auto& group = root.AddComponent<CanvasGroup>();
+    auto& group = AddCardFace(card);
     auto& request = root.AddComponent<RequestUI>();
     request.cg = Handle<CanvasGroup>(&group);
 
@@ -88,12 +86,8 @@ void FillRequestCard(Object& root) {
     request.RewardIcon = Handle<Image>(&AddPicture(rewardIcon, "kit/star", kFootHeight - 16));
     request.RewardContainer = Handle<Object>(&reward.GetObject());
 
-    KitButton complete = BuildButton(foot, {.style = ButtonStyle::Green,
-                                            .label = Strings::Get("TASK_COMPLETE"),
-                                            .size = {kCardSize.x - 2 * kPad, kFootHeight}});
-    complete.root->SetName("CompleteButton");
-    complete.root->SetActive(false);
-    request.CompleteButton = complete;
+    request.CompleteButton =
+        BuildCompleteButton(foot, "CompleteButton", {kCardSize.x - 2 * kPad, kFootHeight});
 }
 
 TaskUIPreview& BuildPreview(RectTransform& row) {
@@ -127,6 +121,21 @@ RectTransform& Pinned(RectTransform& parent, std::string name, glm::vec2 anchor,
     rect.anchorMin = rect.anchorMax = rect.pivot = anchor;
     rect.anchoredPosition = offset;
     return rect;
+}
+
+CanvasGroup& AddCardFace(RectTransform& card) {
+    const Theme& theme = Theme::Get(card.GetObject().GetScene().GetApp());
+    AddRaisedShape(card, Lift::Panel, theme.colors.cream, theme.widgets.cornerRadius * 1.5f,
+                   theme.panel.borderWidth, theme.colors.cocoa);
+    return card.GetObject().AddComponent<CanvasGroup>();
+}
+
+KitButton BuildCompleteButton(RectTransform& foot, std::string name, glm::vec2 size) {
+    KitButton complete = BuildButton(
+        foot, {.style = ButtonStyle::Green, .label = Strings::Get("TASK_COMPLETE"), .size = size});
+    complete.root->SetName(std::move(name));
+    complete.root->SetActive(false);
+    return complete;
 }
 
 MergeObjectUI& BuildTaskSlot(RectTransform& row, int index) {

@@ -7,7 +7,6 @@
 #include "board/info_panel/item_info_panel.h"
 #include "board/merge/merge_piece_controller.h"
 #include "economy/rewards/reward_controller.h"
-#include "foundation/hud/ui_view_home.h"
 #include "foundation/records/save_piece_data.h"
 #include "tutorials/chests/reward_stack_point.h"
 #include "tutorials/chests/while_home_shows.h"
@@ -21,20 +20,10 @@ ItemInfoPanel* InfoPanel() {
 }
 }  // namespace
 
-void TutorialSequenceLockedChest::ListenForTriggers(int /*currentStep*/) {
-    trigger_.Set(
-        RewardController::Instance().OnRewardRecieved, *this,
-        [this](const std::shared_ptr<SavePieceData>& pieceData) { AttemptTriggerSequence(pieceData); });
-}
-
-void TutorialSequenceLockedChest::AttemptTriggerSequence(const std::shared_ptr<SavePieceData>& pieceData) {
-    if (AreAllPrereqsCompleted()) TriggerSequence(pieceData);
-}
-
 void TutorialSequenceLockedChest::TriggerSequence(const std::shared_ptr<SavePieceData>& pieceData) {
     if (!pieceData || pieceData->Tag != kTag) return;
     lockedChestPieceData = pieceData;
-    trigger_.Drop();
+    StopListening();
     StartRoutine(WaitForBoard());
 }
 
@@ -44,8 +33,7 @@ Routine<> TutorialSequenceLockedChest::WaitForBoard() {
     co_await Seconds(kBeginDelay);
     // The player may have gone home during the pause; begun there it would hide the way back.
     co_await WhileHomeShows();
-    BeginSequence(0, true);
-    if (UIViewHome* home = UIViewHome::Instance()) home->HideToBoardButton();
+    BeginOnTheBoard();
 }
 
 void TutorialSequenceLockedChest::ChangeStep(int convoNum) {
@@ -53,13 +41,9 @@ void TutorialSequenceLockedChest::ChangeStep(int convoNum) {
     Board& board = Board::Instance();
     switch (convoNum) {
         case 0:
-            DisableBoardUI();
-            DisableBoardPieces();
-            EnableReward();
             if (lockedChestPieceData) RewardController::Instance().PromoteToTopOfStack(*lockedChestPieceData);
-            ShowItem(0);
+            OpenOnlyTheRewardStack([this](BoardPiece& piece) { FinishStep0(piece); });
             ShowTutorialFingerTap(RewardStackPoint(), false, true);
-            step_.Set(board.OnAddPiece, *this, [this](BoardPiece& piece) { FinishStep0(piece); });
             OnCompleteStep();
             break;
         case 1:
@@ -128,10 +112,8 @@ void TutorialSequenceLockedChest::FinishStep2(TreasurePiece& /*piece*/) {
 }
 
 void TutorialSequenceLockedChest::CloseTutorial() {
-    step_.Drop();
     free_.Drop();
-    if (UIViewHome* home = UIViewHome::Instance()) home->ShowToBoardButton();
-    TutorialSequence::CloseTutorial();
+    RewardLessonSequence::CloseTutorial();
 }
 
 }  // namespace nest

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "engine/core/routine.h"
+#include "tutorials/chests/reward_lesson_sequence.h"
 #include "tutorials/sequence/tutorial_hook.h"
-#include "tutorials/sequence/tutorial_sequence.h"
 
 namespace nest {
 
@@ -14,7 +14,7 @@ struct SavePieceData;
 
 /// Teaches the timed chest, with the reward tagged "tut_2": placed from the stack, its unlock started
 /// from the item panel and, free this once, ended there at once.
-class TutorialSequenceLockedChest : public TutorialSequence {
+class TutorialSequenceLockedChest : public RewardLessonSequence {
 public:
     static constexpr const char* kTag = "tut_2";
     /// The pause between a free board and the begin.
@@ -25,12 +25,9 @@ public:
     /// The reward that triggered it; step 0 puts it on top of the stack.
     std::shared_ptr<SavePieceData> lockedChestPieceData;
 
-    void ListenForTriggers(int currentStep) override;
     void ChangeStep(int convoNum) override;
     void CloseTutorial() override;
-
-    void AttemptTriggerSequence(const std::shared_ptr<SavePieceData>& pieceData);
-    void TriggerSequence(const std::shared_ptr<SavePieceData>& pieceData);
+    void TriggerSequence(const std::shared_ptr<SavePieceData>& pieceData) override;
     /// The unlock just started costs nothing to finish.
     void SetCostFree(TreasurePiece& piece);
     /// The chest placed from the stack; other pieces leave the step waiting.
@@ -45,8 +42,6 @@ private:
     /// The finger and mask on the item panel's action button, once the panel has laid it out.
     Routine<> PointAtOpenButton();
 
-    TutorialHook trigger_;
-    TutorialHook step_;
     TutorialHook free_;
 };
 

@@ -4,8 +4,6 @@
 #include "board/grid/background_tile.h"
 #include "board/grid/board.h"
 #include "board/pieces/board_piece.h"
-#include "economy/rewards/reward_controller.h"
-#include "foundation/hud/ui_view_home.h"
 #include "foundation/persistence/persistent_data.h"
 #include "foundation/records/save_piece_data.h"
 #include "foundation/scenes/scene_controller.h"
@@ -15,19 +13,9 @@
 
 namespace nest {
 
-void TutorialSequenceMergeChest::ListenForTriggers(int /*currentStep*/) {
-    trigger_.Set(
-        RewardController::Instance().OnRewardRecieved, *this,
-        [this](const std::shared_ptr<SavePieceData>& pieceData) { AttemptTriggerSequence(pieceData); });
-}
-
-void TutorialSequenceMergeChest::AttemptTriggerSequence(const std::shared_ptr<SavePieceData>& pieceData) {
-    if (AreAllPrereqsCompleted()) TriggerSequence(pieceData);
-}
-
 void TutorialSequenceMergeChest::TriggerSequence(const std::shared_ptr<SavePieceData>& pieceData) {
     if (!pieceData || pieceData->Type != MergeType::TreasureWoodenChest || !UIViewBoard::IsOpen()) return;
-    trigger_.Drop();
+    StopListening();
     StartRoutine(WaitForBoard());
 }
 
@@ -46,8 +34,7 @@ Routine<> TutorialSequenceMergeChest::WaitForBoard() {
     co_await Seconds(kBeginDelay);
     // The player may have gone home during the pause; begun there it would hide the way back.
     while (SceneController::Instance().CurrentGameScene != GameScenes::Board) co_await NextFrame();
-    BeginSequence(0, true);
-    if (UIViewHome* home = UIViewHome::Instance()) home->HideToBoardButton();
+    BeginOnTheBoard();
 }
 
 void TutorialSequenceMergeChest::OnInterDismissed() {
@@ -59,12 +46,8 @@ void TutorialSequenceMergeChest::ChangeStep(int convoNum) {
     currentStep = convoNum;
     switch (convoNum) {
         case 0:
-            DisableBoardUI();
-            DisableBoardPieces();
-            EnableReward();
-            ShowItem(0);
+            OpenOnlyTheRewardStack([this](BoardPiece& piece) { FinishStep0(piece); });
             ShowTutorialFingerTap(RewardStackPoint(), false, true);
-            step_.Set(Board::Instance().OnAddPiece, *this, [this](BoardPiece& piece) { FinishStep0(piece); });
             OnCompleteStep();
             break;
         case 1:
@@ -95,12 +78,6 @@ void TutorialSequenceMergeChest::FinishStep0(BoardPiece& piece) {
 Routine<> TutorialSequenceMergeChest::DelayStepChange() {
     co_await Seconds(kStepDelay);
     ChangeStep(1);
-}
-
-void TutorialSequenceMergeChest::CloseTutorial() {
-    step_.Drop();
-    if (UIViewHome* home = UIViewHome::Instance()) home->ShowToBoardButton();
-    TutorialSequence::CloseTutorial();
 }
 
 }  // namespace nest

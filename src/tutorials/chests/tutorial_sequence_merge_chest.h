@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "engine/core/routine.h"
+#include "tutorials/chests/reward_lesson_sequence.h"
 #include "tutorials/sequence/tutorial_hook.h"
-#include "tutorials/sequence/tutorial_sequence.h"
 
 namespace nest {
 
@@ -12,7 +12,7 @@ struct SavePieceData;
 
 /// Teaches that chests merge, with the first wooden chest received on the board screen, once a
 /// pending interstitial and its offer have passed.
-class TutorialSequenceMergeChest : public TutorialSequence {
+class TutorialSequenceMergeChest : public RewardLessonSequence {
 public:
     /// The pause between the last wait and the begin.
     static constexpr double kBeginDelay = 0.5;
@@ -24,12 +24,8 @@ public:
     /// True while the begin waits for an interstitial to be dismissed.
     bool AdDelay = false;
 
-    void ListenForTriggers(int currentStep) override;
     void ChangeStep(int convoNum) override;
-    void CloseTutorial() override;
-
-    void AttemptTriggerSequence(const std::shared_ptr<SavePieceData>& pieceData);
-    void TriggerSequence(const std::shared_ptr<SavePieceData>& pieceData);
+    void TriggerSequence(const std::shared_ptr<SavePieceData>& pieceData) override;
     void OnInterDismissed();
     /// Any piece added: the chest from the stack.
     void FinishStep0(BoardPiece& piece);
@@ -38,8 +34,6 @@ private:
     Routine<> WaitForBoard();
     Routine<> DelayStepChange();
 
-    TutorialHook trigger_;
-    TutorialHook step_;
     TutorialHook advert_;
 };
 

@@ -3,34 +3,14 @@
 #include "board/grid/background_tile.h"
 #include "board/grid/board.h"
 #include "board/pieces/board_piece.h"
-#include "economy/rewards/reward_controller.h"
-#include "foundation/hud/ui_view_home.h"
 #include "foundation/records/save_piece_data.h"
-#include "tutorials/chests/while_home_shows.h"
 
 namespace nest {
 
-void TutorialSequenceCoin::ListenForTriggers(int /*currentStep*/) {
-    trigger_.Set(
-        RewardController::Instance().OnRewardRecieved, *this,
-        [this](const std::shared_ptr<SavePieceData>& pieceData) { AttemptTriggerSequence(pieceData); });
-}
-
-void TutorialSequenceCoin::AttemptTriggerSequence(const std::shared_ptr<SavePieceData>& pieceData) {
-    if (AreAllPrereqsCompleted()) TriggerSequence(pieceData);
-}
-
 void TutorialSequenceCoin::TriggerSequence(const std::shared_ptr<SavePieceData>& pieceData) {
     if (!pieceData || pieceData->Type != MergeType::Coins) return;
-    trigger_.Drop();
-    StartRoutine(BeginOnTheBoard());
-}
-
-Routine<> TutorialSequenceCoin::BeginOnTheBoard() {
-    // A task's reward lands a moment after the completion, when the player may have gone home.
-    co_await WhileHomeShows();
-    BeginSequence(0, true);
-    if (UIViewHome* home = UIViewHome::Instance()) home->HideToBoardButton();
+    StopListening();
+    StartRoutine(BeginOnceOnTheBoard());
 }
 
 void TutorialSequenceCoin::ChangeStep(int convoNum) {
@@ -38,11 +18,7 @@ void TutorialSequenceCoin::ChangeStep(int convoNum) {
     Board& board = Board::Instance();
     switch (convoNum) {
         case 0:
-            DisableBoardUI();
-            DisableBoardPieces();
-            EnableReward();
-            ShowItem(0);
-            step_.Set(board.OnAddPiece, *this, [this](BoardPiece& piece) { FinishStep0(piece); });
+            OpenOnlyTheRewardStack([this](BoardPiece& piece) { FinishStep0(piece); });
             OnCompleteStep();
             break;
         case 1:
@@ -82,12 +58,6 @@ void TutorialSequenceCoin::FinishStep1(BoardPiece& /*piece*/) {
     HideItem(1);
     HideTutorialFingerTap(true);
     ChangeStep(2);
-}
-
-void TutorialSequenceCoin::CloseTutorial() {
-    step_.Drop();
-    if (UIViewHome* home = UIViewHome::Instance()) home->ShowToBoardButton();
-    TutorialSequence::CloseTutorial();
 }
 
 }  // namespace nest

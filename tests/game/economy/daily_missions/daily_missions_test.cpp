@@ -207,13 +207,19 @@ TEST_F(DailyMissionsTest, AFinishedMissionPaysCoinsThenTheMilestonePiecesAlsoAcr
 }
 
 TEST_F(DailyMissionsTest, TheDailyResetDrawsANewDayAndRebuildsTheRows) {
+    enum class How { Open, Away, Closed };
     struct Case {
         const char* name;
-        bool closed;
+        How how;
+        /// The game's clock at the start.
+        const char* now;
     };
-    for (const Case& c : {Case{"in the background", false}, Case{"while closed", true}}) {
+    for (const Case& c : {Case{"open", How::Open, "2027-03-01T09:58:30Z"},
+                          Case{"in the background", How::Away, "2027-03-01T12:00:00Z"},
+                          Case{"while closed", How::Closed, "2027-03-01T12:00:00Z"}}) {
         SCOPED_TRACE(c.name);
         NewGame();
+        now_ = c.now;
         EditSave([](PlayerData& save) {
             OneMergeFromTheFirstMilestone(save);
             save._mergeItems = kMergeTarget;
@@ -223,16 +229,22 @@ TEST_F(DailyMissionsTest, TheDailyResetDrawsANewDayAndRebuildsTheRows) {
         UIViewDailyMission* view = UIViewDailyMission::Instance();
         ASSERT_TRUE(view->_mission[0]->_complete->ActiveSelf());
         ASSERT_TRUE(view->_progressMeter->_rewards[0]->GetObject().Children().front()->ActiveSelf());
-        // 2027-03-01T12:00 is past 10:00: the next reset is tomorrow, 22 hours away.
-        if (c.closed) {
-            driver_.reset();
-            now_ = "2027-03-02T10:30:00Z";
-            Start();
-            OpenMissions();
-            view = UIViewDailyMission::Instance();
-        } else {
-            Run("away 80000");
-            Run("wait 1");
+        // Past 10:00 the next reset is tomorrow's, 22 hours away; before it, today's.
+        switch (c.how) {
+            case How::Open:
+                Run("wait 90");
+                break;
+            case How::Away:
+                Run("away 80000");
+                Run("wait 1");
+                break;
+            case How::Closed:
+                driver_.reset();
+                now_ = "2027-03-02T10:30:00Z";
+                Start();
+                OpenMissions();
+                view = UIViewDailyMission::Instance();
+                break;
         }
         const PlayerData save = OnDisk();
         EXPECT_EQ(save._mergeItems, 0);
