@@ -1,4 +1,5 @@
 #include "home/rooms/room_builder.h"
+#include "home/character/player_swap_upgrade.h"
 
 #include <algorithm>
 
@@ -198,6 +199,11 @@ void RoomBuilder::BuildUpgrade(Object& root, RoomSettings& settings, std::size_t
     data.NoSmokeOnShow = upgrade.NoSmokeOnShow;
     data.IgnoreFlashbackAnimate = upgrade.IgnoreFlashbackAnimate;
     data.Dialog = upgrade.Dialog;
+    if (!upgrade.Outfit.empty()) {
+        auto& swap = object.CreateChild("Outfit").AddComponent<PlayerSwapUpgrade>();
+        swap.UpgradeToSwap = data;
+        swap.ModelToSwap = upgrade.Outfit;
+    }
 
     Object& look = object.CreateChild("Look");
     const auto baseMesh = Look(fmt::format("upgrade{}", place), upgrade.Show, kNoOverrides);

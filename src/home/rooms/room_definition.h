@@ -74,9 +74,12 @@ struct RoomUpgrade {
     bool IgnoreFlashbackAnimate = false;
     std::shared_ptr<DialogData> Dialog;
     std::vector<RoomStyle> Styles;
+    /// The model of the character library the character wears once this is bought, until the next
+    /// age; empty: no change of clothes.
+    std::string Outfit;
 
     NEST_RECORD(Object, Name, Description, Position, Turn, Show, Replace, TagPos, Zoom, PreReqs, Cost,
-                NoSmokeOnShow, IgnoreFlashbackAnimate, Dialog, Styles)
+                NoSmokeOnShow, IgnoreFlashbackAnimate, Dialog, Styles, Outfit)
 };
 
 /// A room as authored in `rooms/room_<index>.json`: the shell, its props and its upgrades in the order

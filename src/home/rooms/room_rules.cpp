@@ -1,5 +1,6 @@
 #include "home/rooms/room_rules.h"
 
+#include <algorithm>
 #include <map>
 #include <numeric>
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/core/app.h"
 #include "engine/render/prop_library.h"
 #include "foundation/design/design_file.h"
+#include "home/character/character_library.h"
 #include "home/rooms/room_definition.h"
 #include "home/rooms/room_template.h"
 
@@ -51,7 +53,8 @@ std::vector<RoomTemplate> LoadAll(const std::filesystem::path& folder, PropLibra
 }
 
 void Check(const std::vector<RoomTemplate>& rooms, const std::filesystem::path& folder,
-           const TaskListDb& tasks, const std::function<bool(std::string_view)>& hasText) {
+           const TaskListDb& tasks, const std::function<bool(std::string_view)>& hasText,
+           const std::function<bool(std::string_view)>& hasModel) {
     if (rooms.size() < std::max<std::size_t>(tasks.TaskLists.size(), 1))
         design_file::Fail(
             RoomFile(folder, rooms.size()).string(), "(file)",
@@ -72,6 +75,11 @@ void Check(const std::vector<RoomTemplate>& rooms, const std::filesystem::path& 
             if (!added) fail(field, fmt::format("\"{}\" is used already by {}", name, at->second));
         };
 
+        auto model = [&](const std::string& name, const std::string& field) {
+            if (hasModel && !hasModel(name)) fail(field, "\"" + name + "\" is not a character model");
+        };
+        model(room.Model, "Model");
+
         const std::size_t count = room.Upgrades.size();
         int total = 0;
         bool somePlain = false;
@@ -86,6 +94,7 @@ void Check(const std::vector<RoomTemplate>& rooms, const std::filesystem::path& 
             if (upgrade.Description != key + "_DESC") fail(at + ".Description", "must be " + key + "_DESC");
             text(upgrade.Name, at + ".Name");
             text(upgrade.Description, at + ".Description");
+            if (!upgrade.Outfit.empty()) model(upgrade.Outfit, at + ".Outfit");
             if (upgrade.Dialog)
                 for (std::size_t e = 0; e < upgrade.Dialog->dialog.size(); ++e) {
                     const DialogInfo& entry = upgrade.Dialog->dialog[e];
@@ -143,7 +152,17 @@ void CheckContent(App& app) {
     const std::filesystem::path content = app.GetAssets().ContentDir();
     PropLibrary props(content / "props");
     const std::vector<RoomTemplate> rooms = LoadAll(content / "rooms", props);
-    Check(rooms, content / "rooms", TaskListDb::Main(app));
+    const CharacterLibrary& characters = CharacterLibrary::Of(app);
+    Check(rooms, content / "rooms", TaskListDb::Main(app), {},
+          [&characters](std::string_view name) { return characters.Has(name); });
+    const bool dressed = std::any_of(rooms.begin(), rooms.end(), [](const RoomTemplate& room) {
+        const auto& upgrades = room.Definition().Upgrades;
+        return std::any_of(upgrades.begin(), upgrades.end(),
+                           [](const RoomUpgrade& upgrade) { return !upgrade.Outfit.empty(); });
+    });
+    if (!dressed)
+        design_file::Fail((content / "rooms").string(), "Outfit",
+                          "no upgrade of any room changes the character's clothes");
 }
 
 }  // namespace nest::room_rules

@@ -24,11 +24,14 @@ std::vector<RoomTemplate> LoadAll(const std::filesystem::path& folder, PropLibra
 /// opens with exactly one available upgrade, free, styled and zoomed, without dialog, and ends with a
 /// plain one without dialog; beyond room 0 every price is 20 or more; room 1 has an upgrade with
 /// neither styles nor dialog; dialogs play at home; and each list's stars pay for its room.
-/// `hasText`, when given, must know every text key the rooms use. Throws "file: field: reason".
+/// `hasText`, when given, must know every text key the rooms use, and `hasModel` every character
+/// model they dress the character in. Throws "file: field: reason".
 void Check(const std::vector<RoomTemplate>& rooms, const std::filesystem::path& folder,
-           const TaskListDb& tasks, const std::function<bool(std::string_view)>& hasText = {});
+           const TaskListDb& tasks, const std::function<bool(std::string_view)>& hasText = {},
+           const std::function<bool(std::string_view)>& hasModel = {});
 
-/// Reads and checks the rooms of the game's content folder.
+/// Reads and checks the rooms of the game's content folder; beyond `Check`, some upgrade of the
+/// life changes the character's clothes.
 void CheckContent(App& app);
 
 }  // namespace room_rules

@@ -10,6 +10,7 @@
 #include "engine/data/log.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/hud/ui_view_home.h"
+#include "foundation/scenes/scene_controller.h"
 
 namespace nest {
 
@@ -49,6 +50,7 @@ void TutorialSequenceItemInfo::ChangeStep(int convoNum) {
             EnableBoardUI();
             ShowTutorialFingerTap(CentreOf(TaskUI), false, true);
             step_.Set(UIViewMergeInfo::Instance()->OnViewOpened, *this, [this] { FinishStep1(); });
+            StartRoutine(PointOnlyOnTheBoard(Handle<TutorialSequenceItemInfo>(this)));
             OnCompleteStep();
             break;
         default:
@@ -66,6 +68,24 @@ Routine<> TutorialSequenceItemInfo::DelayShow(Handle<TutorialSequenceItemInfo> s
     self->ShowTutorialFingerTap(CentreOf(self->TaskUI), false, true);
     self->HideTutorialFingerTap(false);
     self->OnCompleteStep();
+}
+
+Routine<> TutorialSequenceItemInfo::PointOnlyOnTheBoard(Handle<TutorialSequenceItemInfo> self) {
+    bool shown = true;
+    while (self && self->IsPlaying() && self->currentStep == 1) {
+        const bool onTheBoard = SceneController::Instance().CurrentGameScene != GameScenes::Home;
+        if (onTheBoard != shown) {
+            shown = onTheBoard;
+            if (shown) {
+                self->ShowItem(1);
+                self->ShowTutorialFingerTap(CentreOf(self->TaskUI), false, true);
+            } else {
+                self->HideItem(1);
+                self->HideTutorialFingerTap(true);
+            }
+        }
+        co_await NextFrame();
+    }
 }
 
 void TutorialSequenceItemInfo::ShowCard() {

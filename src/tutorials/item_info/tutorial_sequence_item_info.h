@@ -35,6 +35,9 @@ public:
 
 private:
     static Routine<> DelayShow(Handle<TutorialSequenceItemInfo> self);
+    /// Step 1 leaves the board's screen working, so the player may go home: the card, the finger
+    /// and its mask belong to the board, and step aside while the home shows.
+    static Routine<> PointOnlyOnTheBoard(Handle<TutorialSequenceItemInfo> self);
     void ShowCard();
 
     TutorialHook trigger_;

@@ -101,6 +101,13 @@ TEST_F(ItemInfoTutorialTest, TheUnlockOfItsTaskLeadsToTheMergeChainFromTheCard) 
     // The finger on the card of "baby_11"; the board screen takes taps again.
     EXPECT_FALSE(HasTarget("TutorialCatcher"));
     EXPECT_TRUE(HasTarget("ToHomeButton"));
+    // Going home meanwhile takes the finger and its mask along; they come back with the board.
+    Run("tap ToHomeButton");
+    Run("wait 2");
+    EXPECT_TRUE(Pointers().empty());
+    EXPECT_EQ(Tutorial(), "ItemInfo");
+    Run("tap ToBoardButton");
+    Run("wait 2");
     const std::string well = WellUnderPointer();
     ASSERT_FALSE(well.empty()) << Run("look").Dump();
     Run("tap " + well);
