@@ -11,6 +11,7 @@
 
 #include <glm/glm.hpp>
 #include "engine/core/event.h"
+#include "engine/core/tree_changes.h"
 #include "engine/platform/input.h"
 
 namespace nest {
@@ -86,6 +87,8 @@ public:
 
     /// The application object: host of routines that must outlive every scene.
     Component& Host() const;
+    /// Kept by the objects and components as they change; read by what caches the trees' contents.
+    TreeChanges& GetTreeChanges() { return treeChanges_; }
 
     /// Per-type state that would otherwise be a static: made on first use, ended with the app.
     template <class T>
@@ -134,6 +137,7 @@ private:
     Object* hostObject_ = nullptr;
     Component* host_ = nullptr;
     Input input_;
+    TreeChanges treeChanges_;
     glm::ivec2 screenSize_{540, 1170};
     long long frame_ = 0;
     bool focused_ = true;

@@ -20,8 +20,27 @@ void Guarded(const char* step, Fn&& fn) {
 }
 }  // namespace
 
+template <class Step>
+void Behaviours::RunStep(std::vector<Component*>& list, bool ComponentKind::*inherits, const char* name,
+                         Step step) {
+    const std::size_t count = list.size();
+    bool learned = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = list[i];
+        if (c->kind_->*inherits) {
+            learned = true;
+        } else if (c->started_ && c->IsActiveAndEnabled()) {
+            Guarded(name, [&] { step(*c); });
+        }
+    }
+    if (learned) std::erase_if(list, [&](const Component* c) { return c->kind_->*inherits; });
+}
+
 void Behaviours::Register(Component& component) {
+    component.kind_ = &kinds_.Of(typeid(component));
     components_.push_back(&component);
+    updating_.push_back(&component);
+    lateUpdating_.push_back(&component);
     if (constructing_ > 0)
         waitingForAwake_.push_back(&component);
     else
@@ -60,6 +79,7 @@ void Behaviours::Destroy(Component& c) {
     Disable(c);
     c.GetApp().GetRoutines().StopHostedBy(c);
     c.life_.End();
+    c.GetApp().GetTreeChanges().Destroyed();
     if (c.awoken_) Guarded("OnDestroy", [&] { c.OnDestroy(); });
 }
 
@@ -84,19 +104,12 @@ void Behaviours::StartPending() {
 }
 
 void Behaviours::Update() {
-    const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c->started_ && c->IsActiveAndEnabled()) Guarded("Update", [&] { c->Update(); });
-    }
+    RunStep(updating_, &ComponentKind::inheritsUpdate, "Update", [](Component& c) { c.Update(); });
 }
 
 void Behaviours::LateUpdate() {
-    const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c->started_ && c->IsActiveAndEnabled()) Guarded("LateUpdate", [&] { c->LateUpdate(); });
-    }
+    RunStep(lateUpdating_, &ComponentKind::inheritsLateUpdate, "LateUpdate",
+            [](Component& c) { c.LateUpdate(); });
 }
 
 void Behaviours::Focus(bool focused) {
@@ -108,7 +121,8 @@ void Behaviours::Focus(bool focused) {
 }
 
 void Behaviours::Compact() {
-    std::erase_if(components_, [](Component* c) { return c->Destroyed(); });
+    for (auto* list : {&components_, &updating_, &lateUpdating_})
+        std::erase_if(*list, [](const Component* c) { return c->Destroyed(); });
 }
 
 }  // namespace nest

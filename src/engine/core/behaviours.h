@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/core/component_kind.h"
+
 namespace nest {
 
 class Component;
@@ -32,7 +34,20 @@ public:
     std::size_t Count() const { return components_.size(); }
 
 private:
+    /// Runs a frame step on those of `list` that have started and are active and enabled, in order;
+    /// components that join during it wait for the next frame. Afterwards `list` lets go of the
+    /// components whose kind was found to `inherit` the empty step.
+    template <class Step>
+    static void RunStep(std::vector<Component*>& list, bool ComponentKind::*inherits, const char* name,
+                        Step step);
+
+    ComponentKinds kinds_;
     std::vector<Component*> components_;
+    /// Those of them whose class may have an Update (LateUpdate) of its own: a component leaves
+    /// once its kind is found to inherit the empty one, so that the frame's passes skip the many
+    /// that have none.
+    std::vector<Component*> updating_;
+    std::vector<Component*> lateUpdating_;
     std::vector<Component*> waitingForAwake_;
     int constructing_ = 0;
     /// Something was enabled and has not started: only then does `StartPending` look through all.

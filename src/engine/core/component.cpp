@@ -18,6 +18,14 @@ App& Component::GetApp() const {
     return object_->GetScene().GetApp();
 }
 
+void Component::Update() {
+    if (kind_) kind_->inheritsUpdate = true;
+}
+
+void Component::LateUpdate() {
+    if (kind_) kind_->inheritsLateUpdate = true;
+}
+
 bool Component::IsActiveAndEnabled() const {
     return enabled_ && !Destroyed() && object_ && object_->ActiveInHierarchy();
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 
+#include "engine/core/component_kind.h"
 #include "engine/core/handle.h"
 #include "engine/core/life.h"
 
@@ -52,12 +54,29 @@ public:
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
 
+    /// This component as a T (its class, a base or an interface it implements), or null: a
+    /// dynamic_cast whose answer is kept per concrete class, for the lookups that every frame makes.
+    template <class T>
+    T* As() {
+        if (!kind_) return dynamic_cast<T*>(this);  // not on an object yet
+        if (!kind_->Is<T>(*this)) return nullptr;
+        if constexpr (std::is_base_of_v<Component, T>)
+            return static_cast<T*>(this);
+        else
+            return dynamic_cast<T*>(this);  // an interface: a cast across the class tree
+    }
+    template <class T>
+    const T* As() const {
+        return const_cast<Component*>(this)->As<T>();
+    }
+
 protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The base steps do nothing but note on the kind that they ran; an override must not call them.
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnFocus(bool /*focused*/) {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
@@ -67,6 +86,7 @@ private:
     friend class Behaviours;
 
     Object* object_ = nullptr;
+    ComponentKind* kind_ = nullptr;  // set when it joins an object
     Lifetime life_;
     bool enabled_ = true;
     bool awoken_ = false;

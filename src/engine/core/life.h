@@ -11,23 +11,22 @@ struct LifeState {
     std::uint32_t generation = 0;  // bumped when a pooled object is handed out again
 };
 
-/// A weak view of an owner's life: reads as ended once the owner is destroyed or reused.
+/// A view of an owner's life: reads as ended once the owner is destroyed or reused.
+///
+/// It shares the small state rather than watching it weakly: the owner marks the state ended when
+/// it goes, and reading a shared state needs no atomic lock, which matters to the handles that
+/// every frame checks.
 class Watch {
 public:
     Watch() = default;
     explicit Watch(const std::shared_ptr<LifeState>& state) : state_(state), generation_(state->generation) {}
 
-    bool Alive() const {
-        auto state = state_.lock();
-        return state && state->alive && state->generation == generation_;
-    }
+    bool Alive() const { return state_ && state_->alive && state_->generation == generation_; }
     /// Watches the same owner (of any generation).
-    bool SameOwner(const Watch& other) const {
-        return !state_.owner_before(other.state_) && !other.state_.owner_before(state_);
-    }
+    bool SameOwner(const Watch& other) const { return state_ == other.state_; }
 
 private:
-    std::weak_ptr<LifeState> state_;
+    std::shared_ptr<const LifeState> state_;
     std::uint32_t generation_ = 0;
 };
 
@@ -40,13 +39,17 @@ public:
     Lifetime& operator=(const Lifetime&) = delete;
 
     Watch GetWatch() const { return Watch(state_); }
-    bool Alive() const { return state_->alive; }
-    void End() { state_->alive = false; }
+    bool Alive() const { return alive_; }
+    void End() {
+        alive_ = false;
+        state_->alive = false;
+    }
     /// Ends every watch taken so far but keeps the owner alive (a pooled copy handed out again).
     void Renew() { ++state_->generation; }
 
 private:
     std::shared_ptr<LifeState> state_;
+    bool alive_ = true;  // the owner's own copy, read without going to the shared state
 };
 
 }  // namespace nest

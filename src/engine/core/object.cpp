@@ -13,16 +13,18 @@ Object::Object(Scene& scene, std::string name) : scene_(&scene), name_(std::move
 
 Object::~Object() = default;
 
-bool Object::ActiveInHierarchy() const {
-    for (const Object* o = this; o; o = o->parent_)
-        if (!o->activeSelf_ || o->Destroyed()) return false;
-    return true;
+void Object::RefreshActive() {
+    const bool active = activeSelf_ && !Destroyed() && (!parent_ || parent_->activeInHierarchy_);
+    if (active == activeInHierarchy_) return;
+    activeInHierarchy_ = active;
+    for (Object* child : children_) child->RefreshActive();
 }
 
 void Object::SetActive(bool active) {
     if (activeSelf_ == active || Destroyed()) return;
     const bool parentActive = !parent_ || parent_->ActiveInHierarchy();
     activeSelf_ = active;
+    RefreshActive();
     if (parentActive) PropagateActive(active);
 }
 
@@ -61,10 +63,12 @@ void Object::SetParent(Object* parent) {
     else
         scene_->RemoveRoot(this);
     parent_ = parent;
+    scene_->GetApp().GetTreeChanges().Changed();
     if (parent_)
         parent_->children_.push_back(this);
     else
         scene_->AddRoot(this);
+    RefreshActive();
     const bool isActive = ActiveInHierarchy();
     if (wasActive != isActive) PropagateActive(isActive);
 }
@@ -76,6 +80,7 @@ int Object::SiblingIndex() const {
 
 void Object::SetSiblingIndex(int index) {
     auto& list = parent_ ? parent_->children_ : scene_->roots_;
+    scene_->GetApp().GetTreeChanges().Changed();
     std::erase(list, this);
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, this);
@@ -98,6 +103,7 @@ Object& Object::CreateChild(std::string name) {
 void Object::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.object_ = this;
+    scene_->GetApp().GetTreeChanges().Changed();
     components_.push_back(std::move(component));
     scene_->GetApp().GetBehaviours().Register(c);
 }
@@ -111,11 +117,14 @@ void Object::MarkDestroyed() {
     for (auto& c : components_) list.push_back(c.get());
     for (Component* c : list) behaviours.Destroy(*c);
     life_.End();
+    scene_->GetApp().GetTreeChanges().Destroyed();
+    RefreshActive();
 }
 
 void Destroy(Object& object) {
     if (object.Destroyed()) return;
     object.MarkDestroyed();
+    object.GetScene().GetApp().GetTreeChanges().Changed();
     if (object.Parent())
         std::erase(object.Parent()->children_, &object);
     else

@@ -35,7 +35,8 @@ public:
     Scene& GetScene() const { return *scene_; }
 
     bool ActiveSelf() const { return activeSelf_; }
-    bool ActiveInHierarchy() const;
+    /// Active itself, not destroyed, and so is every parent.
+    bool ActiveInHierarchy() const { return activeInHierarchy_; }
     /// Activating runs Awake (first time), OnEnable and later Start of the components below;
     /// deactivating runs OnDisable and stops the routines they host.
     void SetActive(bool active);
@@ -66,7 +67,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->Destroyed()) return t;
+            if (auto* t = c->template As<T>(); t && !c->Destroyed()) return t;
         return nullptr;
     }
     template <class T>
@@ -81,7 +82,7 @@ public:
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         if (!includeInactive && !ActiveInHierarchy()) return;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->Destroyed()) out.push_back(t);
+            if (auto* t = c->template As<T>(); t && !c->Destroyed()) out.push_back(t);
         for (Object* child : children_) child->GetComponentsInChildren<T>(out, includeInactive);
     }
     template <class T>
@@ -101,6 +102,10 @@ private:
 
     void Attach(std::unique_ptr<Component> component);
     void PropagateActive(bool nowActive);
+    /// Works `activeInHierarchy_` out again after this object's own flag, parent or life changed,
+    /// and for the children below while the answer changes. Runs before any step is called, so
+    /// that every step sees the new state everywhere, as the frame's updates do.
+    void RefreshActive();
     void MarkDestroyed();
 
     Scene* scene_;
@@ -108,6 +113,8 @@ private:
     Transform transform_;
     Lifetime life_;
     bool activeSelf_ = true;
+    /// Kept up to date rather than worked out by walking up: every update of every component asks.
+    bool activeInHierarchy_ = true;
     Object* parent_ = nullptr;
     std::vector<Object*> children_;
     std::vector<std::unique_ptr<Component>> components_;

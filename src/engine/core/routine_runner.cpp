@@ -78,9 +78,12 @@ void RoutineRunner::Stop(RoutineState& state) {
 }
 
 void RoutineRunner::StopHostedBy(const Component& host) {
+    // Called for every component that is destroyed or made inactive; most host nothing.
+    const auto hosted = [&](const auto& state) { return state->hostComponent == &host; };
+    if (std::none_of(routines_.begin(), routines_.end(), hosted)) return;
     auto list = routines_;
     for (auto& state : list)
-        if (state->hostComponent == &host) Stop(*state);
+        if (hosted(state)) Stop(*state);
 }
 
 void RoutineRunner::StopAll() {

@@ -17,7 +17,12 @@ Scene::~Scene() {
     app_.GetBehaviours().Compact();
 }
 
+std::uint64_t Scene::TreeVersion() const {
+    return app_.GetTreeChanges().version;
+}
+
 Object& Scene::CreateObject(std::string name, Object* parent) {
+    app_.GetTreeChanges().Changed();
     objects_.push_back(std::make_unique<Object>(*this, std::move(name)));
     Object& object = *objects_.back();
     if (parent) {
@@ -26,6 +31,7 @@ Object& Scene::CreateObject(std::string name, Object* parent) {
     } else {
         roots_.push_back(&object);
     }
+    object.RefreshActive();
     return object;
 }
 
@@ -45,10 +51,12 @@ Object* Scene::FindObject(std::string_view name) const {
 }
 
 void Scene::AddRoot(Object* object) {
+    app_.GetTreeChanges().Changed();
     roots_.push_back(object);
 }
 
 void Scene::RemoveRoot(Object* object) {
+    app_.GetTreeChanges().Changed();
     std::erase(roots_, object);
 }
 
@@ -188,6 +196,10 @@ void Scenes::Activate(int buildIndex, const std::function<void()>& beforeCreate)
 }
 
 void Scenes::FreeDestroyed() {
+    // Most frames destroy nothing; looking through every object and component would find nothing.
+    TreeChanges& changes = app_.GetTreeChanges();
+    if (!changes.destroyed && dying_.empty()) return;
+    changes.destroyed = false;
     app_.GetBehaviours().Compact();
     dying_.clear();
     if (current_) current_->FreeDestroyed();

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -28,16 +31,19 @@ public:
     const std::vector<Object*>& Roots() const { return roots_; }
     Object* FindObject(std::string_view name) const;  // a root or any descendant, depth first
 
+    /// The first T in hierarchy order (on an active object, unless `includeInactive`).
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        for (Object* root : roots_)
-            if (auto* t = root->GetComponentInChildren<T>(includeInactive)) return t;
+        for (const Found<T>& found : AllOfType<T>())
+            if (includeInactive || found.component->GetObject().ActiveInHierarchy()) return found.as;
         return nullptr;
     }
+    /// Every T in hierarchy order (on active objects, unless `includeInactive`).
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (Object* root : roots_) root->GetComponentsInChildren<T>(out, includeInactive);
+        for (const Found<T>& found : AllOfType<T>())
+            if (includeInactive || found.component->GetObject().ActiveInHierarchy()) out.push_back(found.as);
         return out;
     }
 
@@ -45,6 +51,26 @@ private:
     friend class Object;
     friend class Scenes;
     friend void Destroy(Object& object);
+
+    template <class T>
+    struct Found {
+        Component* component;
+        T* as;
+    };
+    /// What a search for one type found, and in which state of the trees.
+    struct Listing {
+        std::uint64_t treeVersion = 0;  // older than any state of the trees
+        std::shared_ptr<void> found;    // a std::vector<Found<T>>
+    };
+
+    /// Every live T of this scene in hierarchy order, whatever the state of its object. Searched
+    /// again only once the trees have changed: drawing, hit-testing and the driver ask for the
+    /// same types many times between two changes.
+    template <class T>
+    const std::vector<Found<T>>& AllOfType() const;
+    template <class T>
+    static void Collect(const Object& object, std::vector<Found<T>>& out);
+    std::uint64_t TreeVersion() const;
 
     void AddRoot(Object* object);
     void RemoveRoot(Object* object);
@@ -56,6 +82,8 @@ private:
     std::string name_;
     std::vector<std::unique_ptr<Object>> objects_;
     std::vector<Object*> roots_;
+    // Keyed by the type's record; a second record for the same type only makes a second listing.
+    mutable std::unordered_map<const std::type_info*, Listing> listings_;
 };
 
 /// How a scene is made: its assets to load in the background, then the objects it starts with.
@@ -130,5 +158,24 @@ private:
     std::shared_ptr<SceneLoad> loading_;
     int pendingLoad_ = -1;
 };
+
+template <class T>
+const std::vector<Scene::Found<T>>& Scene::AllOfType() const {
+    Listing& listing = listings_[&typeid(T)];
+    const std::uint64_t version = TreeVersion();
+    if (listing.treeVersion != version) {
+        auto found = std::make_shared<std::vector<Found<T>>>();
+        for (const Object* root : roots_) Collect<T>(*root, *found);
+        listing = {version, std::move(found)};
+    }
+    return *static_cast<const std::vector<Found<T>>*>(listing.found.get());
+}
+
+template <class T>
+void Scene::Collect(const Object& object, std::vector<Found<T>>& out) {
+    for (const auto& c : object.Components())
+        if (auto* t = c->template As<T>(); t && !c->Destroyed()) out.push_back({c.get(), t});
+    for (const Object* child : object.Children()) Collect<T>(*child, out);
+}
 
 }  // namespace nest

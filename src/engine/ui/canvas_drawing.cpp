@@ -44,8 +44,7 @@ void CollectCanvases(App& app, DrawList& list) {
             // A graphic may add components or objects while drawing; walk the list as it was.
             std::vector<Graphic*> graphics;
             for (const auto& c : object.Components())
-                if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->Enabled() && !g->Destroyed())
-                    graphics.push_back(g);
+                if (auto* g = c->As<Graphic>(); g && g->Enabled() && !g->Destroyed()) graphics.push_back(g);
             for (Graphic* g : graphics) g->Draw(ctx);
         });
     }

@@ -73,13 +73,6 @@ void WalkFrom(Object& object, const NodeState& parent, const Canvas& layer,
     for (Object* child : list) WalkFrom(*child, children, layer, visit, false);
 }
 
-void CollectCanvases(Object& object, std::vector<Canvas*>& out) {
-    for (const auto& c : object.Components())
-        if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && !canvas->Destroyed())
-            out.push_back(canvas);
-    for (Object* child : object.Children()) CollectCanvases(*child, out);
-}
-
 }  // namespace
 
 std::vector<Canvas*> CanvasLayers::All(App& app) {
@@ -87,7 +80,7 @@ std::vector<Canvas*> CanvasLayers::All(App& app) {
     Scenes& scenes = app.GetScenes();
     for (Scene* scene : {scenes.Current(), &scenes.Persistent()})
         if (scene)
-            for (Object* root : scene->Roots()) CollectCanvases(*root, out);
+            for (Canvas* canvas : scene->FindObjectsOfType<Canvas>(true)) out.push_back(canvas);
     return out;
 }
 

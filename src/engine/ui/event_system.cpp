@@ -24,7 +24,7 @@ namespace {
 template <class I>
 bool Implements(const Object& object) {
     return std::any_of(object.Components().begin(), object.Components().end(), [](const auto& c) {
-        return dynamic_cast<I*>(c.get()) != nullptr && c->IsActiveAndEnabled();
+        return c->template As<I>() != nullptr && c->IsActiveAndEnabled();
     });
 }
 
@@ -43,7 +43,7 @@ void Send(Object* target, Fn&& fn) {
     std::vector<Component*> list;
     for (const auto& c : target->Components()) list.push_back(c.get());
     for (Component* c : list) {
-        auto* handler = dynamic_cast<I*>(c);
+        auto* handler = c->template As<I>();
         if (!handler || !c->IsActiveAndEnabled()) continue;
         try {
             fn(*handler);
@@ -69,7 +69,7 @@ bool HasPointerHandler(const Object& object) {
 std::string LabelOf(const Object& object) {
     if (!object.ActiveSelf()) return {};
     for (const auto& c : object.Components())
-        if (const auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->Enabled() && !g->Destroyed())
+        if (const auto* g = c->As<Graphic>(); g && g->Enabled() && !g->Destroyed())
             if (std::string label = g->Label(); !label.empty()) return label;
     for (const Object* child : object.Children())
         if (std::string label = LabelOf(*child); !label.empty()) return label;
@@ -211,31 +211,61 @@ void EventSystem::UpdateHover(PointerEventData& p, Object* over) {
             Send<IPointerEnterHandler>(*it, [&](IPointerEnterHandler& x) { x.OnPointerEnter(p); });
 }
 
-std::vector<RaycastResult> EventSystem::RaycastAll(glm::vec2 screenPoint) const {
-    std::vector<RaycastResult> out;
+std::vector<EventSystem::Hittable> EventSystem::Hittables() const {
+    std::vector<Hittable> out;
     const std::vector<Canvas*> layers = CanvasLayers::Layers(app_);
     for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
-        const glm::vec2 canvasPoint = (*layer)->ScreenToCanvas(screenPoint);
-        std::vector<RaycastResult> hits;
+        // Within a layer, what is drawn last is hit first.
+        const std::size_t first = out.size();
         CanvasLayers::Walk(**layer, [&](Object& object, const CanvasLayers::NodeState& state) {
             if (!state.blocksRaycasts) return;
-            const glm::vec4 c = state.clip;
-            if (screenPoint.x < c.x || screenPoint.x > c.z || screenPoint.y < c.y || screenPoint.y > c.w)
-                return;
             for (const auto& component : object.Components()) {
-                auto* g = dynamic_cast<Graphic*>(component.get());
-                if (!g || !g->Enabled() || g->Destroyed() || !g->raycastTarget || !g->Hit(canvasPoint))
-                    continue;
-                RaycastResult hit;
-                hit.object = &object;
-                hit.graphic = g;
-                hit.canvas = *layer;
-                hit.screenPosition = screenPoint;
-                hits.push_back(hit);
+                auto* g = component->As<Graphic>();
+                if (g && g->Enabled() && !g->Destroyed() && g->raycastTarget)
+                    out.push_back({&object, g, *layer, state.clip});
             }
         });
-        out.insert(out.end(), hits.rbegin(), hits.rend());
+        std::reverse(out.begin() + static_cast<std::ptrdiff_t>(first), out.end());
     }
+    return out;
+}
+
+namespace {
+/// Calls `hit` for each of `ui` under the point, front to back, until it returns false.
+template <class Hittable, class Fn>
+void ForEachHit(glm::vec2 screenPoint, const std::vector<Hittable>& ui, Fn&& hit) {
+    const Canvas* layer = nullptr;
+    glm::vec2 canvasPoint{0, 0};
+    for (const Hittable& h : ui) {
+        const glm::vec4 c = h.clip;
+        if (screenPoint.x < c.x || screenPoint.x > c.z || screenPoint.y < c.y || screenPoint.y > c.w)
+            continue;
+        if (h.layer != layer) {
+            layer = h.layer;
+            canvasPoint = layer->ScreenToCanvas(screenPoint);
+        }
+        if (!h.graphic->Hit(canvasPoint)) continue;
+        RaycastResult result;
+        result.object = h.object;
+        result.graphic = h.graphic;
+        result.canvas = h.layer;
+        result.screenPosition = screenPoint;
+        if (!hit(result)) return;
+    }
+}
+}  // namespace
+
+std::vector<RaycastResult> EventSystem::RaycastAll(glm::vec2 screenPoint) const {
+    return RaycastAll(screenPoint, Hittables());
+}
+
+std::vector<RaycastResult> EventSystem::RaycastAll(glm::vec2 screenPoint,
+                                                   const std::vector<Hittable>& ui) const {
+    std::vector<RaycastResult> out;
+    ForEachHit(screenPoint, ui, [&](const RaycastResult& hit) {
+        out.push_back(hit);
+        return true;
+    });
     return out;
 }
 
@@ -259,8 +289,16 @@ std::optional<RaycastResult> EventSystem::RaycastWorld(glm::vec2 screenPoint) co
 }
 
 RaycastResult EventSystem::RaycastTop(glm::vec2 screenPoint) const {
-    std::vector<RaycastResult> ui = RaycastAll(screenPoint);
-    if (!ui.empty()) return ui.front();
+    return RaycastTop(screenPoint, Hittables());
+}
+
+RaycastResult EventSystem::RaycastTop(glm::vec2 screenPoint, const std::vector<Hittable>& ui) const {
+    std::optional<RaycastResult> front;
+    ForEachHit(screenPoint, ui, [&](const RaycastResult& hit) {
+        front = hit;
+        return false;
+    });
+    if (front) return *front;
     return RaycastWorld(screenPoint).value_or(RaycastResult{});
 }
 
@@ -283,13 +321,15 @@ void EventSystem::SetSelected(Object* object) {
 
 std::vector<EventSystem::Target> EventSystem::ListTargets() {
     LayoutCanvases(app_);
+    // Nothing changes while the list is made, so one look at what takes hits serves every target.
+    const std::vector<Hittable> ui = Hittables();
     std::vector<Target> out;
-    ListUiTargets(out);
-    ListWorldTargets(out);
+    ListUiTargets(out, ui);
+    ListWorldTargets(out, ui);
     return out;
 }
 
-void EventSystem::ListUiTargets(std::vector<Target>& out) {
+void EventSystem::ListUiTargets(std::vector<Target>& out, const std::vector<Hittable>& ui) {
     const glm::vec2 screen = app_.ScreenSize();
     for (Canvas* layer : CanvasLayers::Layers(app_)) {
         CanvasLayers::Walk(*layer, [&](Object& object, const CanvasLayers::NodeState& state) {
@@ -301,13 +341,13 @@ void EventSystem::ListUiTargets(std::vector<Target>& out) {
             const glm::vec2 center =
                 glm::vec2(state.toCanvas * glm::vec4((r.x + r.z) * 0.5f, (r.y + r.w) * 0.5f, 0, 1));
             const glm::vec2 point = layer->CanvasToScreen(center);
-            if (!OnScreen(point, screen) || !ReachableKind(object, RaycastTop(point).object)) return;
+            if (!OnScreen(point, screen) || !ReachableKind(object, RaycastTop(point, ui).object)) return;
             out.push_back({object.Name(), LabelOf(object), point, false});
         });
     }
 }
 
-void EventSystem::ListWorldTargets(std::vector<Target>& out) {
+void EventSystem::ListWorldTargets(std::vector<Target>& out, const std::vector<Hittable>& ui) {
     const glm::vec2 screen = app_.ScreenSize();
     const std::vector<Camera*> cameras = ScreenCameras(app_);
     std::vector<const Object*> listed;
@@ -323,7 +363,7 @@ void EventSystem::ListWorldTargets(std::vector<Target>& out) {
             const glm::vec3 seen = camera->WorldToScreen(collider->WorldCenter());
             const glm::vec2 point{seen.x, seen.y};
             if (seen.z <= 0 || !OnScreen(point, screen) || !InCameraRect(*camera, point)) continue;
-            if (!ReachableKind(*receiver, RaycastTop(point).object)) break;
+            if (!ReachableKind(*receiver, RaycastTop(point, ui).object)) break;
             out.push_back({receiver->Name(), LabelOf(*receiver), point, true});
             listed.push_back(receiver);
             break;

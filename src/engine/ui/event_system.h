@@ -15,6 +15,8 @@
 namespace nest {
 
 class App;
+class Canvas;
+class Graphic;
 class Object;
 
 /// Turns the frame's pointer events into calls on the pointer handlers of UI objects and world
@@ -63,12 +65,25 @@ public:
     std::vector<Target> ListTargets();
 
 private:
+    /// A UI graphic that takes hits where its clip and its shape allow.
+    struct Hittable {
+        Object* object;
+        Graphic* graphic;
+        Canvas* layer;
+        glm::vec4 clip;  // screen pixels, y down
+    };
+    /// The graphics that take hits as things stand, front to back. A point's UI hits are those of
+    /// them whose clip and shape hold it, so one list answers many points while nothing changes.
+    std::vector<Hittable> Hittables() const;
+    std::vector<RaycastResult> RaycastAll(glm::vec2 screenPoint, const std::vector<Hittable>& ui) const;
+    RaycastResult RaycastTop(glm::vec2 screenPoint, const std::vector<Hittable>& ui) const;
+
     void Press(PointerEventData& p, glm::vec2 position);
     void Move(PointerEventData& p, glm::vec2 position);
     void Release(PointerEventData& p, bool cancelled);
     void UpdateHover(PointerEventData& p, Object* over);
-    void ListUiTargets(std::vector<Target>& out);
-    void ListWorldTargets(std::vector<Target>& out);
+    void ListUiTargets(std::vector<Target>& out, const std::vector<Hittable>& ui);
+    void ListWorldTargets(std::vector<Target>& out, const std::vector<Hittable>& ui);
 
     App& app_;
     std::map<int, PointerEventData> pointers_;

@@ -51,6 +51,17 @@ Sizes SizesOf(const RectTransform& rect, int axis) {
     return s;
 }
 
+/// Places `rect` and the active objects with a RectTransform under it, each from its parent's
+/// rectangle worked out once on the way down.
+void ApplyDown(RectTransform& rect, glm::vec4 parentRect) {
+    rect.ApplyLayout(parentRect);
+    const glm::vec4 own = rect.PivotRect(parentRect);
+    for (Object* child : rect.GetObject().Children()) {
+        if (!child->ActiveSelf() || child->Destroyed()) continue;
+        if (auto* childRect = child->GetComponent<RectTransform>()) ApplyDown(*childRect, own);
+    }
+}
+
 Canvas* RootCanvasOf(const Component& any) {
     auto* canvas = any.GetObject().GetComponentInParent<Canvas>();
     return canvas ? &canvas->RootCanvas() : nullptr;
@@ -97,9 +108,7 @@ bool LayoutRebuilder::Changed(const RectTransform& root) {
 }
 
 void LayoutRebuilder::ApplyLayout(RectTransform& root) {
-    std::vector<RectTransform*> nodes;
-    Collect(root, nodes);
-    for (RectTransform* node : nodes) node->ApplyLayout();
+    ApplyDown(root, root.ParentRect());
 }
 
 float LayoutRebuilder::MinSize(const RectTransform& rect, int axis) {

@@ -44,8 +44,7 @@ glm::vec4 RectTransform::ParentRect() const {
     return {0, 0, 0, 0};
 }
 
-glm::vec4 RectTransform::LocalRect() const {
-    const glm::vec4 parent = ParentRect();
+glm::vec4 RectTransform::LocalRect(glm::vec4 parent) const {
     const glm::vec2 parentMin{parent.x, parent.y};
     const glm::vec2 parentSize{parent.z - parent.x, parent.w - parent.y};
     const glm::vec2 low = parentMin + anchorMin * parentSize;
@@ -56,13 +55,12 @@ glm::vec4 RectTransform::LocalRect() const {
     return {min.x, min.y, min.x + size.x, min.y + size.y};
 }
 
-glm::vec2 RectTransform::Size() const {
-    const glm::vec4 parent = ParentRect();
+glm::vec2 RectTransform::Size(glm::vec4 parent) const {
     return (anchorMax - anchorMin) * glm::vec2(parent.z - parent.x, parent.w - parent.y) + sizeDelta;
 }
 
-glm::vec4 RectTransform::PivotRect() const {
-    const glm::vec2 size = Size();
+glm::vec4 RectTransform::PivotRect(glm::vec4 parentRect) const {
+    const glm::vec2 size = Size(parentRect);
     return {-pivot.x * size.x, -pivot.y * size.y, (1.0f - pivot.x) * size.x, (1.0f - pivot.y) * size.y};
 }
 
@@ -89,8 +87,8 @@ bool RectTransform::ContainsCanvasPoint(glm::vec2 point) const {
     return local.x >= r.x && local.x <= r.z && local.y >= r.y && local.y <= r.w;
 }
 
-void RectTransform::ApplyLayout() {
-    const glm::vec4 rect = LocalRect();
+void RectTransform::ApplyLayout(glm::vec4 parentRect) {
+    const glm::vec4 rect = LocalRect(parentRect);
     Transform& t = GetTransform();
     t.localPosition.x = rect.x + pivot.x * (rect.z - rect.x);
     t.localPosition.y = rect.y + pivot.y * (rect.w - rect.y);

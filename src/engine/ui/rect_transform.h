@@ -30,10 +30,15 @@ public:
     void ResizeAxis(int axis, float size);
 
     /// The rectangle in the parent's local units, relative to the parent's pivot (x0, y0, x1, y1).
-    glm::vec4 LocalRect() const;
-    glm::vec2 Size() const;
+    glm::vec4 LocalRect() const { return LocalRect(ParentRect()); }
+    glm::vec2 Size() const { return Size(ParentRect()); }
     /// The rectangle in its own local units, relative to its own pivot (x0, y0, x1, y1).
-    glm::vec4 PivotRect() const;
+    glm::vec4 PivotRect() const { return PivotRect(ParentRect()); }
+    /// The same, given what `ParentRect` is: a pass down the tree has it at hand, where each call
+    /// above would work it out again from the canvas down.
+    glm::vec4 LocalRect(glm::vec4 parentRect) const;
+    glm::vec2 Size(glm::vec4 parentRect) const;
+    glm::vec4 PivotRect(glm::vec4 parentRect) const;
     /// Corners in canvas units (y up), after every parent's scale and rotation:
     /// bottom-left, top-left, top-right, bottom-right.
     void CanvasCorners(glm::vec2 out[4]) const;
@@ -43,7 +48,8 @@ public:
     /// Whether a point in canvas units lies inside, honouring rotation and scale.
     bool ContainsCanvasPoint(glm::vec2 point) const;
     /// Sets the object's local position from the anchors; the canvas does this each frame.
-    void ApplyLayout();
+    void ApplyLayout() { ApplyLayout(ParentRect()); }
+    void ApplyLayout(glm::vec4 parentRect);
 
     /// The local matrix with the position the anchors give (what the object's transform has after
     /// `ApplyLayout`).

@@ -82,9 +82,10 @@ std::string Text::Label() const {
 }
 
 void Text::LateUpdate() {
-    Source seen{text, rich, Settings({0, 0})};
-    if (seen == lastSeen_) return;
-    lastSeen_ = std::move(seen);
+    // Every text asks every frame: compare in place, and copy the text only when it changed.
+    TextLayoutSettings settings = Settings({0, 0});
+    if (text == lastSeen_.text && rich == lastSeen_.rich && settings == lastSeen_.settings) return;
+    lastSeen_ = {text, rich, std::move(settings)};
     MarkLayoutDirty();
 }
 

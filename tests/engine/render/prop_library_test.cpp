@@ -41,6 +41,9 @@ std::set<glm::vec3, bool (*)(const glm::vec3&, const glm::vec3&)> Colors(const M
     return colors;
 }
 
+/// Taller than any room's walls, for the garden's tree; a prop beyond it is a slip of units.
+constexpr float kTallestProp = 3.5f;
+
 TEST(PropSamples, EveryShippedPropLoadsAndStandsOnTheFloor) {
     PropLibrary library(NEST_SOURCE_DATA_DIR "/props");
     ASSERT_NO_THROW(library.LoadAll());
@@ -55,7 +58,7 @@ TEST(PropSamples, EveryShippedPropLoadsAndStandsOnTheFloor) {
         const MeshBounds b = mesh.Bounds();
         EXPECT_NEAR(b.min.y, 0.0f, 0.01f);
         EXPECT_LT(std::abs(b.Center().x), 0.1f * b.Size().x + 0.01f);
-        EXPECT_LT(b.Size().y, 2.6f);
+        EXPECT_LT(b.Size().y, kTallestProp);
         // Detailed enough to tell apart: several different colours, and some creases in shade.
         EXPECT_GE(Colors(mesh).size(), 2u);
         float darkest = 1.0f;

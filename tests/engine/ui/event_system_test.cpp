@@ -83,6 +83,34 @@ TEST_F(EventSystemTest, HigherCanvasesAndLaterChildrenAreHitFirst) {
     EXPECT_THAT(HitsAt(centre), IsEmpty());
 }
 
+TEST_F(EventSystemTest, ACanvasMadeMovedOrDestroyedMidFrameIsHitAsItNowIs) {
+    Canvas& low = MakeCanvas("low", 1);
+    MakeImage(low.GetObject(), "lowPanel", {400, 400});
+    Frames(1);
+    const glm::vec2 centre{540, 1170};
+    EXPECT_THAT(HitsAt(centre), ElementsAre("lowPanel"));
+
+    Canvas* high = nullptr;
+    {
+        ConstructionScope scope(GetApp());  // scaled from its first fitting on
+        high = &MakeCanvas("high", 5);
+        MakeImage(high->GetObject(), "highPanel", {400, 400});
+    }
+    EXPECT_THAT(HitsAt(centre), ElementsAre("highPanel", "lowPanel"));
+    // Under the low canvas it is drawn and hit as part of it, after its panel.
+    high->GetObject().SetParent(&low.GetObject());
+    EXPECT_THAT(HitsAt(centre), ElementsAre("highPanel", "lowPanel"));
+    high->GetObject().SetSiblingIndex(0);
+    EXPECT_THAT(HitsAt(centre), ElementsAre("lowPanel", "highPanel"));
+    Destroy(high->GetObject());
+    EXPECT_THAT(HitsAt(centre), ElementsAre("lowPanel"));
+    Button& button = MakeButton(low.GetObject(), "late", {100, 100});
+    ASSERT_EQ(Events().ListTargets().size(), 1u);
+    EXPECT_EQ(Events().ListTargets()[0].name, "late");
+    Destroy(button);
+    EXPECT_THAT(Events().ListTargets(), IsEmpty());
+}
+
 TEST_F(EventSystemTest, GroupsMasksAndRaycastTargetDecideWhatBlocks) {
     Canvas& canvas = MakeCanvas();
     Button& below = MakeButton(canvas.GetObject(), "below", {600, 600});
