@@ -53,14 +53,30 @@ protected:
         Start();
         now_ = *driver_->Execute("look").Find("now")->GetString();
         const std::filesystem::path file = dir_ / "Player_v3.Data";
-        std::ifstream in(file);
-        std::stringstream text;
-        text << in.rdbuf();
-        PlayerData save = FromJson<PlayerData>(text.str());
+        PlayerData save = OnDisk();
         driver_.reset();
         edit(save);
         std::ofstream(file) << ToJson(save);
         Start();
+    }
+    /// The main save as it stands on disk.
+    PlayerData OnDisk() const {
+        std::ifstream in(dir_ / "Player_v3.Data");
+        std::stringstream text;
+        text << in.rdbuf();
+        return FromJson<PlayerData>(text.str());
+    }
+    /// Puts a free piece on the first free tile and lets it settle; fails the test on a full board.
+    void PutOnAFreeTile(MergeType type, int level) {
+        Board& board = Board::Instance();
+        for (int y = 0; y < board.Height; ++y)
+            for (int x = 0; x < board.Width; ++x) {
+                if (board.PieceAt(x, y)) continue;
+                board.SpawnPiece(type, level, LockState::None, *board.GetTile(x, y), nullptr, 0, "", false);
+                Run("wait 0.5");
+                return;
+            }
+        ADD_FAILURE() << "the board is full";
     }
     bool HasTarget(const std::string& name) {
         const JsonValue look = driver_->Execute("look");

@@ -27,7 +27,8 @@ constexpr int kMostSteps = 180;
 /// Under the sanitizers a whole game takes too long for a test; its first age runs the same code.
 constexpr int kLastAge = 1;
 #else
-constexpr int kLastAge = 3;
+/// The last level index: the whole life, until its last room is finished.
+constexpr int kLastAge = 14;
 #endif
 
 /// One seed plays the whole game to the last age in one go; the others are killed part-way
@@ -107,6 +108,11 @@ TEST_P(AutoplayTest, ReachesItsAgeThroughKillsAtRandomMoments) {
     Check(reply, "last round");
     const JsonValue* reached = reply.Find("reached");
     EXPECT_TRUE(reached && reached->GetBool() && *reached->GetBool()) << reply.Dump();
+    // Each age on the way was played, the target's last.
+    const JsonValue* ages = reply.Find("ages");
+    ASSERT_TRUE(ages && !ages->Items().empty()) << reply.Dump();
+    const JsonValue* last = ages->Items().back().Find("level_index");
+    EXPECT_TRUE(last && last->GetInt64() && *last->GetInt64() == c.target) << reply.Dump();
     // What each age took, for whoever tunes the economy.
     RecordProperty("ages", reply.Find("ages") ? reply.Find("ages")->Dump() : "");
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <set>
 
+#include "economy/levels/level_controller.h"
 #include "engine/data/log.h"
 #include "foundation/scenes/build_indices.h"
 #include "tools/drive/driver.h"
@@ -61,6 +62,10 @@ JsonValue Strings(const std::vector<std::string>& list) {
     return out;
 }
 }  // namespace
+
+bool Autoplay::RoomFinished() {
+    return LevelController::GetCompletedPercent() >= 1.0f;
+}
 
 Autoplay::Autoplay(Driver& driver) : driver_(driver), board_(notes_), home_(notes_) {}
 
@@ -160,7 +165,10 @@ JsonValue Autoplay::Run(int levelIndex, int stepBudget) {
         const AutoplaySight sight = AutoplaySight::Read(driver_.Look());
         Count(sight);
         const bool inGame = sight.scene == kMainScene && sight.levelIndex >= 0 && !sight.set.empty();
-        const bool reached = inGame && sight.levelIndex >= levelIndex;
+        // The last age has no age-up to reach: it counts as reached once its room is finished.
+        const int lastIndex = LevelController::GetAllAges() - 1;
+        const bool toTheEnd = inGame && sight.levelIndex >= lastIndex && levelIndex >= lastIndex;
+        const bool reached = inGame && (toTheEnd ? RoomFinished() : sight.levelIndex >= levelIndex);
 
         std::optional<AutoplayMove> move;
         if (!inGame) {
@@ -222,12 +230,16 @@ JsonValue Autoplay::Run(int levelIndex, int stepBudget) {
 
         ++steps_;
         lastWhy_ = move->why + " (" + move->command + ")";
-        const JsonValue reply = driver_.Execute(move->command);
-        const JsonValue* ok = reply.Find("ok");
-        LogInfo("Autoplay step {}: {}{}", steps_, lastWhy_,
-                ok && ok->GetBool() && *ok->GetBool() ? "" : " failed");
-        if (!ages_.empty()) ages_.back().taps += move->Taps();
-        if (move->settle > 0) driver_.Wait(move->settle);
+        for (int time = 0; time < std::max(1, move->times); ++time) {
+            const JsonValue reply = driver_.Execute(move->command);
+            const JsonValue* ok = reply.Find("ok");
+            LogInfo("Autoplay step {}: {}{}", steps_, lastWhy_,
+                    ok && ok->GetBool() && *ok->GetBool() ? "" : " failed");
+            if (!ages_.empty()) ages_.back().taps += move->Taps();
+            const bool last = time + 1 >= std::max(1, move->times);
+            const double settle = last || move->between < 0 ? move->settle : move->between;
+            if (settle > 0) driver_.Wait(settle);
+        }
     }
 }
 

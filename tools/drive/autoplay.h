@@ -25,8 +25,9 @@ public:
 
     explicit Autoplay(Driver& driver);
 
-    /// Plays until `levelIndex`, or for `stepBudget` steps when that is above 0 (then the reply
-    /// says "reached": false), and replies with the taps, energy and game hours of each age.
+    /// Plays until `levelIndex` (for the last level, until its room is finished too), or for
+    /// `stepBudget` steps when that is above 0 (then the reply says "reached": false), and replies
+    /// with the taps, energy and game hours of each age.
     JsonValue Run(int levelIndex, int stepBudget = 0);
 
 private:
@@ -44,6 +45,8 @@ private:
     /// Dialogs and pop-ups that stand in the way, or none.
     std::optional<AutoplayMove> PopUp(const AutoplaySight& sight);
     void Count(const AutoplaySight& sight);
+    /// Whether every upgrade of the player's room is bought: the end of the last age.
+    static bool RoomFinished();
     JsonValue Report(bool reached) const;
     JsonValue Stuck(const AutoplaySight& sight, const std::string& reason) const;
 

@@ -19,6 +19,13 @@ constexpr int kIdleTaps = 2;
 constexpr int kMergeMisses = 3;
 /// Free tiles kept before a generator is tapped only for pieces nobody asks for.
 constexpr int kRoomForJunk = 8;
+/// A selection shows at once; a generator's next piece takes the next free tile while the one
+/// before still flies to its own.
+constexpr double kSelectSeconds = 0.25;
+/// Board steps between two fresh looks at what the generators make.
+constexpr int kRelearnPatience = 60;
+/// Taps in a row on a generator that makes what is wanted, when the board has room.
+constexpr int kTapsInARow = 3;
 /// A new piece flies to its tile for 0.6 s and takes no tap before it lands.
 constexpr double kLandingSeconds = 0.7;
 /// How long the player leaves the game: out of energy, or waiting for clocks.
@@ -72,7 +79,7 @@ void AutoplayBoard::Learn(const AutoplaySight& sight) {
             for (const auto& [kind, count] : kinds) {
                 auto before = seen.kinds.find(kind);
                 if (count > (before == seen.kinds.end() ? 0 : before->second))
-                    makes_[seen.piece.first].insert(kind.substr(0, kind.find(':')));
+                    makes_[seen.piece.first].insert(Family(kind.substr(0, kind.find(':'))));
             }
             costsEnergy_[seen.piece.first] = sight.energy < seen.energy;
             idleTaps_.erase(seen.piece);
@@ -135,8 +142,18 @@ bool AutoplayBoard::MakesWanted(const AutoplaySight& sight, const std::string& g
     if (made == makes_.end()) return false;
     for (const AutoplaySight::Request& request : sight.requests)
         for (const AutoplaySight::Want& want : request.wants)
-            if (!want.done && made->second.count(want.type)) return true;
+            if (!want.done && made->second.count(Family(want.type))) return true;
     return false;
+}
+
+std::string AutoplayBoard::Family(const std::string& type) {
+    // A rare piece comes now and then from the generator of its ordinary sister, and medicine from
+    // the one that makes gadgets: a player who has read the pieces' info knows to tap those.
+    static const std::string kRare = "Rare";
+    if (type.size() > kRare.size() && type.compare(type.size() - kRare.size(), kRare.size(), kRare) == 0)
+        return type.substr(0, type.size() - kRare.size());
+    if (type == "MedicineItem") return "ScienceItem";
+    return type;
 }
 
 AutoplayMove AutoplayBoard::TapPiece(const AutoplaySight::Piece& piece, std::string why) {
@@ -171,11 +188,16 @@ AutoplayMove AutoplayBoard::Next(const AutoplaySight& sight) {
     }
     if (sight.Has("RewardButton") && sight.FreeTiles() > 0)
         return AutoplayMove{"tap RewardButton", "place a reward from the stack", 0.9};
-    // A cloud opens once the player is old enough; a tap before then does nothing.
-    if (sight.Has("ProgressCloud") && cloudTriedAt_ != sight.levelIndex) {
+    // A cloud opens once the player is old enough; a tap before then does nothing. Each cloud is
+    // tried once an age, where it lies, since they all go by one name.
+    if (cloudTriedAt_ != sight.levelIndex) {
+        cloudsTried_.clear();
         cloudTriedAt_ = sight.levelIndex;
-        return AutoplayMove{"tap ProgressCloud", "try to open the cloud", 1.6};
     }
+    for (const AutoplaySight::Target& target : sight.targets)
+        if (target.name == "ProgressCloud" && cloudsTried_.insert({target.x, target.y}).second)
+            return AutoplayMove{"tap " + std::to_string(target.x) + "," + std::to_string(target.y),
+                                "try to open a cloud", 1.6};
     // No request is open: the next ones wait for the home's renovation and the age-up.
     if (sight.requests.empty() && sight.Has("TaskPreviewButton") && sight.Has("ToHomeButton"))
         return AutoplayMove{"tap ToHomeButton", "no request is open: renovate at home", 1.5};
@@ -211,7 +233,15 @@ std::optional<AutoplayMove> AutoplayBoard::Collect(const AutoplaySight& sight) {
         // Equal ones are worth more merged first.
         if (sight.CountFree(piece.type, piece.level) >= 2 && !topLevels_.count({piece.type, piece.level}))
             continue;
-        return TapPiece(piece, "collect " + piece.type);
+        // The first tap selects it and the second takes it: one look does for both.
+        const bool selected = Selected(piece);
+        AutoplayMove move = TapPiece(piece, "collect " + piece.type);
+        if (!selected) {
+            move.times = 2;
+            move.between = kSelectSeconds;
+            selected_.reset();
+        }
+        return move;
     }
     return std::nullopt;
 }
@@ -222,9 +252,11 @@ std::optional<AutoplayMove> AutoplayBoard::MergePair(const AutoplaySight& sight)
         std::vector<const AutoplaySight::Piece*> webbed;
     };
     std::map<Key, Group> groups;
+    // Chests are opened rather than merged, unless the board is too full to open one: two merged
+    // leave a tile free. An active booster acts on whatever it is dropped on.
+    const bool full = sight.FreeTiles() <= 0;
     for (const AutoplaySight::Piece& piece : sight.board) {
-        // Chests are opened rather than merged; an active booster acts on whatever it is dropped on.
-        if (piece.IsChest() || (piece.IsBooster() && piece.level >= kBoosterActiveLevel) ||
+        if ((piece.IsChest() && !full) || (piece.IsBooster() && piece.level >= kBoosterActiveLevel) ||
             Skipped(sight, piece))
             continue;
         if (piece.Free()) groups[{piece.type, piece.level}].free.push_back(&piece);
@@ -360,22 +392,28 @@ std::optional<AutoplayMove> AutoplayBoard::Produce(const AutoplaySight& sight) {
             score = MakesWanted(sight, piece.type) ? 10 : 1;
             if (score == 1 && (sight.FreeTiles() <= kRoomForJunk || sight.requests.empty())) continue;
         }
-        if (score > bestScore) {
+        // Of two generators of a kind, the grander one makes more for the same energy.
+        if (score > bestScore ||
+            (score == bestScore && best->type == piece.type && piece.level > best->level)) {
             bestScore = score;
             best = &piece;
         }
     }
     if (!best) return std::nullopt;
-    const bool producing = Selected(*best);
-    AutoplayMove move = TapPiece(*best, producing ? "tap a generator" : "select a generator");
+    // A generator that is not selected takes a tap to select it first; one that makes what the
+    // requests want is tapped a few times in a row while there is room, as a player would.
+    const bool selected = Selected(*best);
+    AutoplayMove move = TapPiece(*best, selected ? "tap a generator" : "select and tap a generator");
     move.settle = kLandingSeconds;
-    if (producing)
-        expect_ = {Expectation::Kind::Produce,
-                   {best->x, best->y},
-                   {best->type, best->level},
-                   FreeKinds(sight),
-                   static_cast<int>(sight.board.size()),
-                   sight.energy};
+    move.between = kSelectSeconds;
+    move.times = selected ? 1 : 2;
+    const bool costs = costsEnergy_.count(best->type) == 0 || costsEnergy_[best->type];
+    if (bestScore >= 10 && makes_.count(best->type))
+        move.times += std::max(0, std::min({kTapsInARow - 1, sight.FreeTiles() - kRoomForJunk / 2,
+                                            costs ? sight.energy - 1 : kTapsInARow}));
+    expect_ = {
+        Expectation::Kind::Produce,           {best->x, best->y}, {best->type, best->level}, FreeKinds(sight),
+        static_cast<int>(sight.board.size()), sight.energy};
     return move;
 }
 
@@ -422,6 +460,20 @@ AutoplayMove AutoplayBoard::Idle(const AutoplaySight& sight) {
     int wants = 0;
     for (const AutoplaySight::Request& request : sight.requests)
         wants += static_cast<int>(request.wants.size());
+    // Wanted pieces, room and energy, and yet nothing to tap: what was learned of the generators
+    // may be wrong (a piece that landed from elsewhere, a generator since merged into a grander
+    // one). The player looks at them afresh before going away.
+    bool charging = false;
+    for (const AutoplaySight::Piece& piece : sight.board)
+        charging = charging || (piece.IsGenerator() && piece.charging);
+    if (wants > 0 && !charging && sight.FreeTiles() > 0 && boardSteps_ - lastRelearn_ >= kRelearnPatience) {
+        lastRelearn_ = boardSteps_;
+        makes_.clear();
+        costsEnergy_.clear();
+        idleTaps_.clear();
+        skipUntil_.clear();
+        return AutoplayMove{"wait 0.5", "nothing to tap: look at the generators afresh", 0};
+    }
     return AutoplayMove{"away " + std::to_string(static_cast<int>(kAwayForClocks)),
                         "nothing to do: away for the clocks (" + std::to_string(sight.FreeTiles()) +
                             " free tiles, " + std::to_string(sight.requests.size()) + " requests showing " +

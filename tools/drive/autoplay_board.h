@@ -63,6 +63,8 @@ private:
     /// Whether a request wants a higher level of that chain than `level`, not yet found.
     bool WantedAbove(const AutoplaySight& sight, const std::string& type, int level) const;
     bool MakesWanted(const AutoplaySight& sight, const std::string& generator) const;
+    /// The ordinary chain whose generator makes pieces of `type`: itself, or a rare one's sister.
+    static std::string Family(const std::string& type);
     static std::map<std::string, int> FreeKinds(const AutoplaySight& sight);
 
     AutoplayNotes& notes_;
@@ -83,12 +85,15 @@ private:
     double chestWaitUntil_ = 0;
     double now_ = 0;
     bool refillTried_ = false;
-    /// The level index at which the cloud was last tried.
+    /// The level index at which the clouds were last tried, and where those tried then lie.
     int cloudTriedAt_ = -1;
+    std::set<std::pair<int, int>> cloudsTried_;
     std::string lastSignature_;
     /// Board steps taken, and the one at which the player last left to read blank cards again.
     int boardSteps_ = 0;
     int lastLookAgain_ = -kBlankCardPatience;
+    /// The board step at which the player last forgot what the generators make.
+    int lastRelearn_ = -1000;
     int blankLooks_ = 0;
 };
 

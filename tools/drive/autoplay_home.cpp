@@ -59,6 +59,9 @@ AutoplayMove AutoplayHome::Next(const AutoplaySight& sight) {
             return AutoplayMove{"tap AgeUpButton", "no upgrade is left: age up", 2.0};
         return AutoplayMove{"wait 1", "see whether more upgrades show", 0};
     }
+    // Nor is there nothing to buy until no tag has shown for as long.
+    if (tagless_ > 0 && tagless_ < kTaglessLooks && !sight.Has("LevelUpCloseButton"))
+        return AutoplayMove{"wait 1", "see whether more upgrades show", 0};
     if (sight.Has("LevelUpCloseButton"))
         return AutoplayMove{"tap LevelUpCloseButton", "close the age-up view", 1.0};
 

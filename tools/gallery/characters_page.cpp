@@ -1,5 +1,6 @@
 #include "tools/gallery/characters_page.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,18 +62,30 @@ Camera& Eye(Scene& scene, glm::vec3 from, glm::vec3 target, float fov, glm::vec4
 
 void BuildLineUpPage(Scene& scene, const std::vector<std::string>& models) {
     CharacterLibrary& library = CharacterLibrary::Of(scene.GetApp());
-    constexpr float kGrownStep = 0.75f;  // grown-ups stand wider apart than toddlers
-    const float width = kGrownStep * static_cast<float>(models.size());
-    Place(scene, Slab({width + 0.6f, 0.04f, 1.6f}, "#e8bd92"), {0, -0.02f, 0});
-    Place(scene, Slab({width + 0.6f, 2.4f, 0.04f}, "#f6dccb"), {0, 1.2f, -0.8f});
+    // A stage each, far apart, seen by a camera of its own in a grid of two columns; every camera
+    // frames a grown-up's height, so that the pictures show her growing.
+    constexpr int kGridColumns = 2;
+    constexpr float kApart = 20.0f;
+    constexpr float kFramedHeight = 2.0f;
+    constexpr float kFov = 30.0f;
+    const int rows = static_cast<int>((models.size() + kGridColumns - 1) / kGridColumns);
+    const float distance = kFramedHeight * 0.5f / std::tan(glm::radians(kFov * 0.5f));
+    Eye(scene, {0, -50.0f, 0}, {0, -60.0f, 0}, kFov, {0, 0, 1, 1}, -1);
     for (std::size_t i = 0; i < models.size(); ++i) {
+        const glm::vec3 at(static_cast<float>(i) * kApart, 0, 0);
         Object& stand = scene.CreateObject("stand_" + models[i]);
-        stand.GetTransform().localPosition = {
-            (static_cast<float>(i) - 0.5f * static_cast<float>(models.size() - 1)) * kGrownStep, 0, 0};
+        stand.GetTransform().localPosition = at;
+        Place(scene, Slab({1.4f, 0.04f, 1.4f}, "#e8bd92"), at + glm::vec3(0, -0.02f, 0));
+        Place(scene, Slab({1.4f, 2.4f, 0.04f}, "#f6dccb"), at + glm::vec3(0, 1.2f, -0.7f));
         library.Spawn(models[i], stand);
+        const int column = static_cast<int>(i) % kGridColumns, row = static_cast<int>(i) / kGridColumns;
+        const glm::vec4 viewport{static_cast<float>(column) / kGridColumns,
+                                 1.0f - static_cast<float>(row + 1) / static_cast<float>(rows),
+                                 1.0f / kGridColumns, 1.0f / static_cast<float>(rows)};
+        Eye(scene, at + glm::vec3(0, kFramedHeight * 0.5f, distance),
+            at + glm::vec3(0, kFramedHeight * 0.48f, 0), kFov, viewport, static_cast<float>(i));
     }
-    Eye(scene, {0, 1.1f, 9.5f}, {0, 0.85f, 0}, 26.0f, {0, 0, 1, 1}, 0);
-    scene.CreateObject("Sun").AddComponent<Light>().SetShadowDistance(5.0f);
+    scene.CreateObject("Sun").AddComponent<Light>().SetShadowDistance(3.0f);
 }
 
 void BuildCharactersPage(Scene& scene) {

@@ -51,7 +51,8 @@ const std::vector<GalleryPage>& GalleryPages() {
              0.5},
             {"characters_grown",
              [](Scene& scene) {
-                 BuildLineUpPage(scene, {"adult_20", "adult_24", "adult_28", "adult_33", "adult_47"});
+                 BuildLineUpPage(
+                     scene, {"adult_20", "adult_24", "adult_28", "adult_33", "adult_47", "adult_47_party"});
              },
              0.5},
             {"message", BuildMessagePage},

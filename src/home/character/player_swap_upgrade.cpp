@@ -10,8 +10,10 @@ namespace nest {
 void PlayerSwapUpgrade::Start() {
     // Runs after the holder's own first spawn (the holder is made before any room), so a swap
     // already bought replaces the room's model rather than being replaced by it.
-    subscription_ = UpgradeController::Instance().OnUpgradePurchased.Add(
-        *this, [this](UpgradeData& data) { SwapModel(data); });
+    // A room shown outside the game, as in the gallery's pictures, has no purchases to hear.
+    UpgradeController* upgrades = UpgradeController::Registered();
+    if (!upgrades) return;
+    subscription_ = upgrades->OnUpgradePurchased.Add(*this, [this](UpgradeData& data) { SwapModel(data); });
     if (UpgradeToSwap && UpgradeToSwap->Unlocked) SwapModel(*UpgradeToSwap);
 }
 

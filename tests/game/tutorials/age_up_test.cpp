@@ -61,10 +61,7 @@ protected:
         }
     }
     const TutorialSequenceSaveData* SavedRecord(const std::string& id) {
-        std::ifstream in(dir_ / "Player_v3.Data");
-        std::stringstream text;
-        text << in.rdbuf();
-        saved_ = FromJson<PlayerData>(text.str());
+        saved_ = OnDisk();
         for (const auto& record : saved_.TutorialSaveDatas)
             if (record->TutorialSequenceId == id) return record.get();
         return nullptr;

@@ -44,12 +44,6 @@ protected:
         Run(std::string("tap ") + kGenerator);
         Run("wait 0.5");
     }
-    PlayerData SavedFile() {
-        std::ifstream in(dir_ / "Player_v3.Data");
-        std::stringstream text;
-        text << in.rdbuf();
-        return FromJson<PlayerData>(text.str());
-    }
 };
 
 TEST_F(EnergyRefillTutorialTest, TheFirstShortageLeadsToTheFreeRefillAndUnlocksRefills) {
@@ -83,7 +77,7 @@ TEST_F(EnergyRefillTutorialTest, TheFirstShortageLeadsToTheFreeRefillAndUnlocksR
     EXPECT_TRUE(Pointers().empty());
     EXPECT_TRUE(HasTarget("ToHomeButton"));
     EXPECT_TRUE(HasTarget("GemButton"));
-    EXPECT_TRUE(SavedFile().EnergyData.ShouldAllowRefills);
+    EXPECT_TRUE(OnDisk().EnergyData.ShouldAllowRefills);
     EXPECT_TRUE(Errors().empty());
 }
 
@@ -98,7 +92,7 @@ TEST_F(EnergyRefillTutorialTest, AnyEnergyChangeEndsTheLastStepAndTheUnlockIsSav
     EnergyManager::Give(1);
     Run("wait 0.5");
     EXPECT_EQ(Tutorial(), "");
-    EXPECT_TRUE(SavedFile().EnergyData.ShouldAllowRefills);
+    EXPECT_TRUE(OnDisk().EnergyData.ShouldAllowRefills);
     Start();
     RunShort();
     EXPECT_EQ(Tutorial(), "") << "complete: never again";

@@ -75,18 +75,7 @@ protected:
     }
     void PutWanted() { Put(Wanted()); }
     /// Puts a piece that `wanted` asks for on a free tile (the request may be gone by then).
-    void Put(const TaskRequirement wanted) {
-        Board& board = Board::Instance();
-        for (int y = 0; y < board.Height; ++y)
-            for (int x = 0; x < board.Width; ++x) {
-                if (board.PieceAt(x, y)) continue;
-                board.SpawnPiece(wanted.RequestedType, wanted.RequestedLevel, LockState::None,
-                                 *board.GetTile(x, y), nullptr, 0, "", false);
-                Run("wait 0.5");
-                return;
-            }
-        ADD_FAILURE() << "the board is full";
-    }
+    void Put(const TaskRequirement wanted) { PutOnAFreeTile(wanted.RequestedType, wanted.RequestedLevel); }
     bool InPool(int pool, const TaskRequirement& wanted, int raise = 0) {
         const auto& entries = DailyTaskGroup::Get().Pool(pool);
         return std::any_of(entries.begin(), entries.end(), [&](const DailyTaskData& entry) {
@@ -95,12 +84,6 @@ protected:
         });
     }
     int Stars() { return static_cast<int>(*Run("look").Find("stars")->GetInt64()); }
-    PlayerData OnDisk() {
-        std::ifstream in(dir_ / "Player_v3.Data");
-        std::stringstream text;
-        text << in.rdbuf();
-        return FromJson<PlayerData>(text.str());
-    }
 };
 
 TEST_F(BonusTaskTest, AStuckPlayerIsAskedForOnePieceThatPaysTheNextUpgradeOnce) {

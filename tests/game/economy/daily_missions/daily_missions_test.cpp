@@ -40,12 +40,6 @@ protected:
         save._mergeItems = kMergeTarget - 1;
         save._generateItems = 100;
     }
-    PlayerData OnDisk() const {
-        std::ifstream in(dir_ / "Player_v3.Data");
-        std::stringstream text;
-        text << in.rdbuf();
-        return FromJson<PlayerData>(text.str());
-    }
     int Stars() { return static_cast<int>(*Run("look").Find("stars")->GetInt64()); }
     bool IsOpen(const std::string& screen) {
         const JsonValue look = Run("look");

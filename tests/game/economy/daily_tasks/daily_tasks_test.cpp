@@ -47,29 +47,12 @@ protected:
     /// Puts the piece the open request wants on a free tile and lets it settle.
     void PutWanted() { Put(Wanted()); }
     /// Puts a piece that `wanted` asks for on a free tile (the request may be gone by then).
-    void Put(const TaskRequirement wanted) {
-        Board& board = Board::Instance();
-        for (int y = 0; y < board.Height; ++y)
-            for (int x = 0; x < board.Width; ++x) {
-                if (board.PieceAt(x, y)) continue;
-                board.SpawnPiece(wanted.RequestedType, wanted.RequestedLevel, LockState::None,
-                                 *board.GetTile(x, y), nullptr, 0, "", false);
-                Run("wait 0.5");
-                return;
-            }
-        ADD_FAILURE() << "the board is full";
-    }
+    void Put(const TaskRequirement wanted) { PutOnAFreeTile(wanted.RequestedType, wanted.RequestedLevel); }
     int Jars() {
         int n = 0;
         for (const auto& reward : RewardController::Instance().Rewards)
             n += reward->Type == MergeType::TreasureJar;
         return n;
-    }
-    PlayerData OnDisk() {
-        std::ifstream in(dir_ / "Player_v3.Data");
-        std::stringstream text;
-        text << in.rdbuf();
-        return FromJson<PlayerData>(text.str());
     }
     /// Completes the open request through the card and lets its animation end.
     void CompleteOne() {

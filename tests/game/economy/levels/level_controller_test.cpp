@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "../../home/home_room_test.h"
 #include "economy/levels/age_meter.h"
@@ -83,16 +84,17 @@ TEST_F(LevelControllerTest, ProgressQueriesFollowTheRoomAndTheBoard) {
     }
 }
 
-TEST_F(LevelControllerTest, TheLevelsFileHasFourAgesAndTheQueriesReadIt) {
-    ASSERT_EQ(LevelController::GetAllAges(), 4);
-    const int ages[] = {0, 1, 2, 3};
-    for (int i = 0; i < 4; ++i) {
+TEST_F(LevelControllerTest, TheLevelsFileHasTheLifesFifteenAgesAndTheQueriesReadIt) {
+    const std::vector<int> ages = {0, 1, 2, 3, 5, 7, 9, 11, 13, 16, 20, 24, 28, 33, 47};
+    const int last = static_cast<int>(ages.size()) - 1;
+    ASSERT_EQ(LevelController::GetAllAges(), static_cast<int>(ages.size()));
+    for (int i = 0; i <= last; ++i) {
         SCOPED_TRACE(i);
         PersistentData::Data().CurrentTaskListId = i;
         EXPECT_EQ(LevelController::GetAge(), ages[i]);
         EXPECT_EQ(LevelController::GetLevel(), i + 1);
-        EXPECT_EQ(LevelController::NewLevelAvailable(), i < 3);
-        EXPECT_EQ(LevelController::GetNextAge(), i < 3 ? ages[i + 1] : -1);
+        EXPECT_EQ(LevelController::NewLevelAvailable(), i < last);
+        EXPECT_EQ(LevelController::GetNextAge(), i < last ? ages[i + 1] : -1);
     }
     // Each level has its room, and every text the age-up shows is in the tables.
     EXPECT_EQ(RoomController::Instance().RoomCount(), LevelController::GetAllAges());
@@ -108,7 +110,8 @@ TEST_F(LevelControllerTest, TheLevelsFileHasFourAgesAndTheQueriesReadIt) {
 }
 
 TEST_F(LevelControllerTest, TheLastLevelOffersNoAgeUpAndLevelUpDoesNothing) {
-    PersistentData::Data().CurrentTaskListId = 3;
+    constexpr int kLast = 14;
+    PersistentData::Data().CurrentTaskListId = kLast;
     Room(2, 2);
     UIViewLevelUp::Open();
     EXPECT_EQ(View().AgeUpText->text, Strings::Get("MORE_AGES_COMING"));
@@ -122,7 +125,7 @@ TEST_F(LevelControllerTest, TheLastLevelOffersNoAgeUpAndLevelUpDoesNothing) {
     const int rewards = RewardController::Instance().GetRewardCount();
     LevelController::Instance().LevelUp();
     Run(2);
-    EXPECT_EQ(Index(), 3);
+    EXPECT_EQ(Index(), kLast);
     EXPECT_EQ(RewardController::Instance().GetRewardCount(), rewards);
 }
 

@@ -61,12 +61,6 @@ protected:
     TaskController& Tasks() { return TaskController::Instance(); }
     TaskProgress Progress(const std::string& id) { return Tasks().GetTaskProgress(id); }
     bool Marked(const BoardPiece& piece) { return piece.TaskItemCheck && piece.TaskItemCheck->ActiveSelf(); }
-    PlayerData OnDisk() {
-        std::ifstream in(dir_ / "Player_v3.Data");
-        std::stringstream text;
-        text << in.rdbuf();
-        return FromJson<PlayerData>(text.str());
-    }
     /// Completes `id` through its card's button (the names `look` gives), with what it wants put first.
     void CompleteThroughCard(const std::string& id) {
         ASSERT_TRUE(HasTarget("Complete_" + id)) << id;

@@ -13,6 +13,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/prop_library.h"
 #include "foundation/localization/strings.h"
+#include "home/character/character_library.h"
+#include "home/character/player_swap_upgrade.h"
 #include "home/rooms/room_definition.h"
 #include "home/rooms/room_rules.h"
 #include "home/rooms/room_settings.h"
@@ -67,10 +69,22 @@ TEST_F(RoomTemplateTest, TheShippedRoomsKeepTheGamesRules) {
     Strings::LoadTables(Content() / "text" / "files.json");
     PropLibrary props(Content() / "props");
     const std::vector<RoomTemplate> rooms = room_rules::LoadAll(Content() / "rooms", props);
-    ASSERT_GE(rooms.size(), 4u);
-    room_rules::Check(rooms, Content() / "rooms", TaskListDb::Main(GetApp()), &Strings::Has);
-    const std::vector<std::string> models = {"baby", "toddler", "child_2", "child_3"};
+    ASSERT_EQ(rooms.size(), 15u);
+    CharacterLibrary& characters = CharacterLibrary::Of(GetApp());
+    room_rules::Check(rooms, Content() / "rooms", TaskListDb::Main(GetApp()), &Strings::Has,
+                      [&characters](std::string_view name) { return characters.Has(name); });
+    const std::vector<std::string> models = {"baby",     "toddler",  "child_2",  "child_3",  "child_5",
+                                             "child_7",  "child_9",  "child_11", "teen_13",  "teen_16",
+                                             "adult_20", "adult_24", "adult_28", "adult_33", "adult_47"};
     for (std::size_t i = 0; i < models.size(); ++i) EXPECT_EQ(rooms[i].Definition().Model, models[i]);
+
+    // The little room's bed puts her in pyjamas once it is bought.
+    Object& home = LoadScene(1).CreateObject("Home");
+    const RoomSettings& little = rooms[2].Instantiate(home);
+    const auto* swap = little.Upgrades[0]->GetObject().GetComponentInChildren<PlayerSwapUpgrade>();
+    ASSERT_NE(swap, nullptr);
+    EXPECT_EQ(swap->ModelToSwap, "child_2_pyjamas");
+    EXPECT_EQ(swap->UpgradeToSwap.Get(), little.Upgrades[0].Get());
 }
 
 TEST_F(RoomTemplateTest, ALiveCopyStartsShabbyWithEveryLookHidden) {
@@ -243,6 +257,16 @@ TEST_F(RoomTemplateTest, TheRulesAcrossRoomsAreChecked) {
                 }
             },
             RecordError);
+    }
+    // An outfit must be a model of the library.
+    try {
+        room_rules::Check(rooms({Replace(first, R"("Cost": 0,)", R"("Cost": 0, "Outfit": "ghost",)")}),
+                          folder, tasks, {}, [](std::string_view name) { return name == "baby"; });
+        ADD_FAILURE() << "an outfit of no model was let through";
+    } catch (const RecordError& e) {
+        EXPECT_NE(std::string(e.what()).find("Upgrades[0].Outfit: \"ghost\" is not a character model"),
+                  std::string::npos)
+            << e.what();
     }
     // Names are unique across rooms too.
     try {

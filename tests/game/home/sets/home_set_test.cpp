@@ -78,9 +78,10 @@ TEST_F(HomeSetTest, ShowsTheRoomOfThePlayersAgeAndReplacesItAtTheAgeUp) {
 }
 
 TEST_F(HomeSetTest, AsksForARoomPastTheLastAge) {
-    ExpectError("Room out of range: 4");
-    EXPECT_EQ(RoomController::Instance().GetRoom(4), nullptr);
-    EXPECT_EQ(RoomController::Instance().RoomCount(), 4);
+    // One room for each of the life's fifteen ages.
+    ExpectError("Room out of range: 15");
+    EXPECT_EQ(RoomController::Instance().GetRoom(15), nullptr);
+    EXPECT_EQ(RoomController::Instance().RoomCount(), 15);
 }
 
 TEST_F(HomeSetTest, ACameraMoveEndsOnceAndTurnsTheShortWay) {

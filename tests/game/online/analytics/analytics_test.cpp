@@ -32,7 +32,9 @@ protected:
         player.Gems = 7;
         player.Energy = 42;
         Catalogue(MergeType::CoolerItem, {"COOLER_0", "COOLER_1", "COOLER_2"});
-        Catalogue(MergeType::CoolerGen, {"COOLER_GEN_0"});
+        // All its levels: the age-ups pay grown generators, and the level data checks them.
+        Catalogue(MergeType::CoolerGen, {"COOLER_GEN_0", "COOLER_GEN_1", "COOLER_GEN_2", "COOLER_GEN_3",
+                                         "COOLER_GEN_4", "COOLER_GEN_5"});
         GetServices().GetAttribution().Start({});
     }
 
