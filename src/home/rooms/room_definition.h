@@ -8,6 +8,8 @@
 
 #include "engine/data/record.h"
 #include "foundation/dialogs/dialog_data.h"
+#include "foundation/records/merge_type.h"
+#include "foundation/records/vacation_goal_prereq_category.h"
 
 namespace nest {
 
@@ -51,6 +53,20 @@ struct RoomStyle {
     NEST_RECORD(SaveName, Type, Gems, Palette, Show)
 };
 
+/// The play that opens a vacation upgrade for purchase: merges of one kind and level, energy spent,
+/// tasks completed or bubbles opened, counted on the main board.
+struct RoomGoal {
+    /// Names the goal in the log.
+    std::string requirementName;
+    float amount = 0;
+    VacationGoalPrereqCategory prereqCategory = VacationGoalPrereqCategory::None;
+    /// For `MergeItem` only: the kind and the 0-based level merged.
+    MergeType mergeType = MergeType::CoolerItem;
+    int level = 0;
+
+    NEST_RECORD(requirementName, amount, prereqCategory, mergeType, level)
+};
+
 /// One renovation upgrade: where it stands, what it shows and replaces, what it costs and needs.
 struct RoomUpgrade {
     /// The upgrade object's name: the base look's key in the decor saves, unique across all rooms.
@@ -77,9 +93,11 @@ struct RoomUpgrade {
     /// The model of the character library the character wears once this is bought, until the next
     /// age; empty: no change of clothes.
     std::string Outfit;
+    /// The vacation home's upgrades only (where `Cost` is in gems): the play that opens it.
+    std::optional<RoomGoal> Goal;
 
     NEST_RECORD(Object, Name, Description, Position, Turn, Show, Replace, TagPos, Zoom, PreReqs, Cost,
-                NoSmokeOnShow, IgnoreFlashbackAnimate, Dialog, Styles, Outfit)
+                NoSmokeOnShow, IgnoreFlashbackAnimate, Dialog, Styles, Outfit, Goal)
 };
 
 /// A room as authored in `rooms/room_<index>.json`: the shell, its props and its upgrades in the order
