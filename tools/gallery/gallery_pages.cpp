@@ -6,6 +6,7 @@
 #include "tools/gallery/board_screen_pages.h"
 #include "tools/gallery/chains_page.h"
 #include "tools/gallery/characters_page.h"
+#include "tools/gallery/daydream_art_page.h"
 #include "tools/gallery/economy_pages.h"
 #include "tools/gallery/flashback_page.h"
 #include "tools/gallery/home_panels_pages.h"
@@ -102,6 +103,8 @@ const std::vector<GalleryPage>& GalleryPages() {
         };
         const std::vector<GalleryPage> rooms = RoomPages();
         list.insert(list.begin() + 1, rooms.begin(), rooms.end());
+        const std::vector<GalleryPage> daydreams = DaydreamArtPages();
+        list.insert(list.end(), daydreams.begin(), daydreams.end());
         return list;
     }();
     return pages;
