@@ -13,6 +13,7 @@
 #include "foundation/kit/theme.h"
 #include "home/character/character_library.h"
 #include "home/rooms/room_rules.h"
+#include "home/vacation/vacation_rules.h"
 #include "online/ads/ad_rules.h"
 #include "tutorials/controller/tutorial_registry.h"
 #include "tutorials/controller/tutorial_rules.h"
@@ -29,6 +30,7 @@ void CheckContent(App& app) {
     DailyTaskGroup::Get();
     TaskListDb::Main(app);
     room_rules::CheckContent(app);
+    vacation_rules::CheckContent(app);
     LevelController::Data();
     task_rules::CheckContent(app);
     DailyMissionDesign::Main();

@@ -15,6 +15,7 @@
 #include "tools/gallery/props_page.h"
 #include "tools/gallery/room_page.h"
 #include "tools/gallery/screen_pages.h"
+#include "tools/gallery/vacation_room_page.h"
 
 namespace nest {
 
@@ -23,6 +24,8 @@ namespace {
 constexpr int kRooms = 15;
 /// Props pages shot for each room, eight props to a page.
 constexpr int kPropsPagesPerRoom = 3;
+/// The vacation home uses more props than a room of the life.
+constexpr int kVacationPropsPages = 6;
 
 /// Each room before and after, through its photo, and the props it uses.
 std::vector<GalleryPage> RoomPages() {
@@ -36,6 +39,18 @@ std::vector<GalleryPage> RoomPages() {
             pages.push_back({stem + "_props_" + std::to_string(page + 1),
                              [room, page](Scene& scene) { BuildPropsPage(scene, room, page); }, 0.5});
     }
+    return pages;
+}
+
+/// The vacation home before and after, and its props.
+std::vector<GalleryPage> VacationPages() {
+    std::vector<GalleryPage> pages = {
+        {"vacation_before", [](Scene& scene) { BuildVacationRoomPage(scene, false); }, 0.5},
+        {"vacation_after", [](Scene& scene) { BuildVacationRoomPage(scene, true); }, 0.5},
+    };
+    for (int page = 0; page < kVacationPropsPages; ++page)
+        pages.push_back({"vacation_props_" + std::to_string(page + 1),
+                         [page](Scene& scene) { BuildVacationPropsPage(scene, page); }, 0.5});
     return pages;
 }
 }  // namespace
@@ -103,6 +118,8 @@ const std::vector<GalleryPage>& GalleryPages() {
         };
         const std::vector<GalleryPage> rooms = RoomPages();
         list.insert(list.begin() + 1, rooms.begin(), rooms.end());
+        const std::vector<GalleryPage> vacation = VacationPages();
+        list.insert(list.begin() + 1 + static_cast<long>(rooms.size()), vacation.begin(), vacation.end());
         const std::vector<GalleryPage> daydreams = DaydreamArtPages();
         list.insert(list.end(), daydreams.begin(), daydreams.end());
         return list;

@@ -66,10 +66,13 @@ void Place(Scene& scene, std::shared_ptr<const Mesh> mesh, glm::vec3 at, float c
 }  // namespace
 
 void BuildPropsPage(Scene& scene, int room, int page) {
-    const std::filesystem::path content = scene.GetApp().GetAssets().ContentDir();
-    PropLibrary library(content / "props");
+    BuildPropsPage(
+        scene, scene.GetApp().GetAssets().ContentDir() / "rooms" / fmt::format("room_{}.json", room), page);
+}
+
+void BuildPropsPage(Scene& scene, const std::filesystem::path& file, int page) {
+    PropLibrary library(scene.GetApp().GetAssets().ContentDir() / "props");
     const PropPalette palette;
-    const std::filesystem::path file = content / "rooms" / fmt::format("room_{}.json", room);
     const std::vector<std::string> names = std::filesystem::exists(file)
                                                ? Shown(RoomTemplate(file, library).Definition())
                                                : std::vector<std::string>{};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 namespace nest {
 
 class Scene;
@@ -8,5 +10,7 @@ class Scene;
 /// its front right, so that every piece can be judged on its own. Shows page `page` of the props room
 /// `room` uses; a page past the last, or a room without a file, is left empty.
 void BuildPropsPage(Scene& scene, int room, int page);
+/// The same for the props of the room file `file`.
+void BuildPropsPage(Scene& scene, const std::filesystem::path& file, int page);
 
 }  // namespace nest

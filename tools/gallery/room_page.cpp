@@ -23,7 +23,7 @@ constexpr glm::vec4 kHomeBackground{0.99f, 0.89f, 0.76f, 1.0f};
 
 /// Builds the room under a root of the scene; the library lives on the root so that the room's
 /// looks can be built from it.
-RoomSettings& LoadRoom(Scene& scene, int index, bool finished) {
+RoomSettings& LoadRoom(Scene& scene, const std::filesystem::path& file, bool finished) {
     struct Library : Component {
         std::unique_ptr<PropLibrary> props;
         std::unique_ptr<RoomTemplate> room;
@@ -31,9 +31,7 @@ RoomSettings& LoadRoom(Scene& scene, int index, bool finished) {
     Object& holder = scene.CreateObject("HomeSet");
     auto& library = holder.AddComponent<Library>();
     library.props = std::make_unique<PropLibrary>(scene.GetApp().GetAssets().ContentDir() / "props");
-    library.room = std::make_unique<RoomTemplate>(
-        scene.GetApp().GetAssets().ContentDir() / "rooms" / fmt::format("room_{}.json", index),
-        *library.props);
+    library.room = std::make_unique<RoomTemplate>(file, *library.props);
     RoomSettings& room = library.room->Instantiate(holder);
     if (finished)
         for (const Handle<UpgradeData>& upgrade : room.Upgrades) {
@@ -56,15 +54,22 @@ Camera& AddCamera(Scene& scene, const Transform& pose, float fieldOfView) {
     eye.GetTransform().localRotation = pose.Rotation();
     return camera;
 }
+std::filesystem::path HomeRoomFile(Scene& scene, int index) {
+    return scene.GetApp().GetAssets().ContentDir() / "rooms" / fmt::format("room_{}.json", index);
+}
 }  // namespace
 
 void BuildRoomPage(Scene& scene, int index, bool finished) {
-    RoomSettings& room = LoadRoom(scene, index, finished);
+    BuildRoomPage(scene, HomeRoomFile(scene, index), finished);
+}
+
+void BuildRoomPage(Scene& scene, const std::filesystem::path& file, bool finished) {
+    RoomSettings& room = LoadRoom(scene, file, finished);
     AddCamera(scene, *room.CameraView, room.FOV);
 }
 
 void BuildRoomPhotoPage(Scene& scene, int index) {
-    RoomSettings& room = LoadRoom(scene, index, true);
+    RoomSettings& room = LoadRoom(scene, HomeRoomFile(scene, index), true);
     Camera& camera = AddCamera(scene, *room.PhotoPose, room.FOV);
     // A square of the screen's width, as the photo is.
     const float height = 540.0f / 1170.0f;
