@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tools/gallery/age_up_pages.h"
+#include "tools/gallery/album_pages.h"
 #include "tools/gallery/board_screen_pages.h"
 #include "tools/gallery/chains_page.h"
 #include "tools/gallery/characters_page.h"
@@ -85,6 +86,11 @@ const std::vector<GalleryPage>& GalleryPages() {
             {"item_panel_sold", BuildItemPanelSoldPage, 4},
             {"storage", BuildStoragePage, 4},
             {"merge_info", BuildMergeInfoPage, 4},
+            {"album_memories", BuildAlbumMemoriesPage, 1.5},
+            {"album_memories_photo_missing", BuildAlbumMemoriesPhotoMissingPage, 1.5},
+            {"album_collection", BuildAlbumCollectionPage, 1.5},
+            {"album_collection_prize", BuildAlbumCollectionPrizePage, 1.5},
+            {"album_locked_tabs", BuildAlbumLockedTabsPage, 1.5},
             {"chains_1", [](Scene& scene) { BuildChainsPage(scene, 0); }},
             {"chains_2", [](Scene& scene) { BuildChainsPage(scene, 1); }},
             {"chains_3", [](Scene& scene) { BuildChainsPage(scene, 2); }},

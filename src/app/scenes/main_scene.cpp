@@ -21,6 +21,7 @@
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/audio/sound_controller.h"
@@ -36,6 +37,8 @@
 #include "foundation/scenes/loading_ui_layout.h"
 #include "foundation/scenes/scene_controller.h"
 #include "foundation/scenes/screen_canvas.h"
+#include "home/album/ui_view_album.h"
+#include "home/album/ui_view_album_layout.h"
 #include "home/character/player_holder_layout.h"
 #include "home/decor/decor_effects_layout.h"
 #include "home/flashback/ui_view_flashback_layout.h"
@@ -130,6 +133,9 @@ void BuildMainScene(Scene& scene) {
     Object& ui = scene.CreateObject("UI");
     UIViewHome& homeView = BuildUIViewHome(ui);
     BuildUIViewFlashback(ui);
+    Object* albumMark =
+        homeView.AlbumButton ? homeView.AlbumButton->GetObject().FindChild("NotificationIcon") : nullptr;
+    UIViewAlbum& album = BuildUIViewAlbum(ui, albumMark);
     BuildUIViewBoard(ui);
     // [board screens]
     BuildBoardPopups(ui);
@@ -154,6 +160,7 @@ void BuildMainScene(Scene& scene) {
     AddTaskCardPool(uiPool, ui);
     AddTopBarPools(uiPool, ui);
     AddUpgradeTagPool(uiPool, homeView.UpgradeContainer->GetObject());
+    AddAlbumPools(uiPool, album);
 
     BuildLoadingUI(scene);
 }

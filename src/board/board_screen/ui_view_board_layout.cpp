@@ -8,6 +8,7 @@
 #include "board/grid/board_layout.h"
 #include "board/info_panel/item_info_panel.h"
 #include "board/merge_info/item_info_window_ui.h"
+#include "board/merge_info/item_info_window_ui_layout.h"
 #include "board/merge_info/ui_view_merge_info.h"
 #include "board/storage/storage_controller.h"
 #include "board/storage/storage_item_ui.h"
@@ -89,18 +90,15 @@ constexpr glm::vec2 kStoragePanel{960, kStorageBaseHeight + kStorageRows*(kSlotS
 
 // The merge-chain view.
 constexpr glm::vec2 kMergeInfoPanel{980, 1500};
-constexpr glm::vec2 kCardSize{190, 210};
-constexpr float kCardGap = 34;
+constexpr glm::vec2 kCardSize = kLevelCardSize;
+constexpr float kCardGap = kLevelCardGap;
 constexpr int kChainCards = 12;
 constexpr int kSectionCards = 8;
-constexpr float kCardIcon = 140;
-constexpr glm::vec4 kHighlight{1.0f, 0.86f, 0.45f, 1.0f};
 
 constexpr const char* kHomeIcon = "emoji:1F3E0";
 constexpr const char* kShopIcon = "emoji:1F6CD";
 constexpr const char* kStorageIcon = "emoji:1F4E6";
 constexpr const char* kUndoIcon = "emoji:21A9";
-constexpr const char* kQuestionIcon = "emoji:2753";
 
 /// A rectangle anchored to a corner of `parent`, its own pivot on that corner.
 RectTransform& Corner(RectTransform& parent, std::string name, glm::vec2 corner, glm::vec2 offset,
@@ -277,32 +275,6 @@ UIViewStorage& BuildUIViewStorage(Object& uiRoot, KitButton storageButton, RectT
     view.PanelRowHeight = kSlotSize.y + kSlotGap;
     view.PanelBaseHeight = kStorageBaseHeight;
     return view;
-}
-
-ItemInfoWindowUI& BuildLevelCard(RectTransform& parent, const std::string& name) {
-    const Theme& theme = Theme::Get();
-    RectTransform& rect = AddUiChild(parent, name, kCardSize);
-    RoundedRect& window = AddShape(rect, theme.colors.creamShade, theme.widgets.cornerRadius,
-                                   theme.widgets.lineWidth, theme.colors.creamLine);
-    RectTransform& iconRect = Corner(rect, "Icon", {0.5f, 1}, {0, -12}, {kCardIcon, kCardIcon});
-    Image& icon = AddPicture(iconRect, kQuestionIcon, kCardIcon);
-    RectTransform& questionRect = Corner(rect, "Question", {0.5f, 1}, {0, -30}, {100, 100});
-    AddPicture(questionRect, kQuestionIcon, 100);
-    RectTransform& levelRect = Corner(rect, "Level", {0.5f, 0}, {0, 6}, {kCardSize.x - 20, 48});
-    Text& level = AddLabel(levelRect, "1", theme.fonts.caption, theme.colors.cocoa);
-    RectTransform& arrowRect = Corner(rect, "Arrow", {1, 0.5f}, {kCardGap * 0.5f, 0}, {36, 36});
-    arrowRect.pivot = {0.5f, 0.5f};
-    AddPicture(arrowRect, "kit/arrow", 36);
-
-    auto& card = rect.GetObject().AddComponent<ItemInfoWindowUI>();
-    card.Window = Handle<RoundedRect>(&window);
-    card.Icon = Handle<Image>(&icon);
-    card.LevelText = Handle<Text>(&level);
-    card.QuestionMark = Handle<Object>(&questionRect.GetObject());
-    card.Arrow = Handle<Object>(&arrowRect.GetObject());
-    card.StartColor = theme.colors.creamShade;
-    card.HighLightColor = kHighlight;
-    return card;
 }
 
 /// Level cards four a row, centred under the top of `parent` at `y`.

@@ -51,11 +51,7 @@ void UIViewHome::Init(UIController& uiController) {
                                                          [this](UpgradeData&) { StartNotificationCheck(); });
     LevelController::Instance().OnLevelUp.Add(*this, [this] { StartNotificationCheck(); });
     // The age-up button is the home age meter's own, which opens the age-up view itself.
-    if (AlbumButton)
-        AlbumButton->OnClick.Add(*this, [] {
-            // TODO(home): the album screen is not in the scene yet; until then the button does nothing.
-            if (UIViewAlbum::Instance()) UIViewAlbum::Open();
-        });
+    if (AlbumButton) AlbumButton->OnClick.Add(*this, [] { UIViewAlbum::Open(); });
     if (DailyMissionButton) DailyMissionButton->OnClick.Add(*this, [] { UIViewDailyMission::Open(); });
 }
 

@@ -16,6 +16,7 @@
 #include "engine/ui/text.h"
 #include "foundation/framework/ui_safe_area_rect.h"
 #include "foundation/hud/ui_view_home.h"
+#include "foundation/kit/badge.h"
 #include "foundation/kit/kit_button.h"
 #include "foundation/kit/labels.h"
 #include "foundation/kit/theme.h"
@@ -116,6 +117,10 @@ UIViewHome& BuildUIViewHome(Object& uiRoot) {
                                                 Theme::Get(uiRoot.GetScene().GetApp()).colors.cocoa);
     missionsTimer->Rect().anchorMin = missionsTimer->Rect().anchorMax = {0.5f, 0};
     missionsTimer->wrap = false;
+    // The album's attention icon: the album shows it when something new waits inside.
+    Badge albumMark = BuildBadge(*album.rect);
+    albumMark.root->SetName("NotificationIcon");
+    albumMark.root->SetActive(false);
     // Both wait for their own rules to show them when the screen opens.
     album.root->SetActive(false);
     missions.root->SetActive(false);

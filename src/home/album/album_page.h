@@ -10,7 +10,7 @@ inline constexpr int kPageSortOrder = 25;
 /// headers, above the album's bottom edge.
 inline constexpr float kPageInsetLeft = 70.0f;
 inline constexpr float kPageInsetRight = 70.0f;
-inline constexpr float kPageInsetTop = 560.0f;
-inline constexpr float kPageInsetBottom = 150.0f;
+inline constexpr float kPageInsetTop = 690.0f;
+inline constexpr float kPageInsetBottom = 170.0f;
 
 }  // namespace nest::album_page
