@@ -12,6 +12,7 @@
 #include "engine/render/prop_library.h"
 #include "foundation/kit/theme.h"
 #include "home/character/character_library.h"
+#include "home/daydream/day_dream_data.h"
 #include "home/rooms/room_rules.h"
 #include "home/vacation/vacation_rules.h"
 #include "online/ads/ad_rules.h"
@@ -32,6 +33,7 @@ void CheckContent(App& app) {
     room_rules::CheckContent(app);
     vacation_rules::CheckContent(app);
     LevelController::Data();
+    daydream_data::Main(app);
     task_rules::CheckContent(app);
     DailyMissionDesign::Main();
     tutorial_registry::Main();

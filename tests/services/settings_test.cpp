@@ -77,9 +77,22 @@ INSTANTIATE_TEST_SUITE_P(
                    "data/settings.json: links.storePage: expected a web address"},
         BadSetting{"links", "extra", "https://x.example", "data/settings.json: links.extra: unknown field"},
         BadSetting{"", "version", "1.x", "data/settings.json: version: expected dot-separated numbers"},
+        // A password in the clear, a hash too short, and upper-case digits.
         BadSetting{
             "", "debugPasswordHash", "secret",
-            "data/settings.json: debugPasswordHash: expected null or 16 lower-case hexadecimal digits"}));
+            "data/settings.json: debugPasswordHash: expected null or 32 lower-case hexadecimal digits"},
+        BadSetting{
+            "", "debugPasswordHash", "0123456789abcdef",
+            "data/settings.json: debugPasswordHash: expected null or 32 lower-case hexadecimal digits"},
+        BadSetting{
+            "", "debugPasswordHash", "0123456789ABCDEF0123456789abcdef",
+            "data/settings.json: debugPasswordHash: expected null or 32 lower-case hexadecimal digits"}));
+
+TEST(SettingsTest, ADebugPasswordHashIsKeptAsWritten) {
+    auto json = *JsonValue::Parse(ReadFile(kData / "settings.json"));
+    json.Set("debugPasswordHash", "0123456789abcdef0123456789abcdef");
+    EXPECT_EQ(Settings::Parse(json.Dump(), "s.json").debugPasswordHash, "0123456789abcdef0123456789abcdef");
+}
 
 TEST(SettingsTest, AMissingFieldOrABrokenFileIsNamed) {
     auto json = *JsonValue::Parse(ReadFile(kData / "settings.json"));

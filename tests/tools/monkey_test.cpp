@@ -6,8 +6,11 @@
 #include <filesystem>
 #include <string>
 
+#include "board_game_test.h"
 #include "engine/core/app.h"
 #include "engine/data/log.h"
+#include "home/daydream/day_dream_controller.h"
+#include "home/vacation/vacation_controller.h"
 #include "tools/drive/driver.h"
 
 namespace nest {
@@ -31,6 +34,24 @@ TEST(MonkeyTest, RandomPlayLogsNoError) {
             ADD_FAILURE() << "seed " << seed << ": " << line;
     }
     std::filesystem::remove_all(dir);
+}
+
+class LateMonkeyTest : public testing::BoardGameTest {};
+
+// Late in the life every side place is open: the album's tabs, the daydreams and the vacation home.
+TEST_F(LateMonkeyTest, RandomPlayFromALateSaveLogsNoError) {
+    EditSave([](PlayerData& save) {
+        save.CurrentTaskListId = 13;
+        save.Gems = 500;
+    });
+    VacationController::Instance().UnlockVacation();
+    DayDreamController::Instance().UnlockDaydream();
+    for (int piece = 0; piece < 4; ++piece) DayDreamController::Instance().GivePuzzlePiece("debug", -1, -1);
+    Start();
+    Run("tap ToHomeButton");
+    Run("wait 3");
+    Run("monkey 400");
+    for (const auto& line : driver_->GetApp().GetLog().ErrorLines()) ADD_FAILURE() << line;
 }
 
 }  // namespace

@@ -6,8 +6,11 @@
 #include "tools/gallery/album_pages.h"
 #include "tools/gallery/board_screen_pages.h"
 #include "tools/gallery/chains_page.h"
+#include "tools/gallery/change_decor_pages.h"
 #include "tools/gallery/characters_page.h"
 #include "tools/gallery/daydream_art_page.h"
+#include "tools/gallery/daydream_pages.h"
+#include "tools/gallery/debug_pages.h"
 #include "tools/gallery/economy_pages.h"
 #include "tools/gallery/flashback_page.h"
 #include "tools/gallery/home_panels_pages.h"
@@ -16,6 +19,7 @@
 #include "tools/gallery/props_page.h"
 #include "tools/gallery/room_page.h"
 #include "tools/gallery/screen_pages.h"
+#include "tools/gallery/vacation_pages.h"
 #include "tools/gallery/vacation_room_page.h"
 
 namespace nest {
@@ -121,6 +125,20 @@ const std::vector<GalleryPage>& GalleryPages() {
             {"quest_panel", BuildQuestPanelPage, 0.6},
             {"style_panel", BuildStylePanelPage, 0.6},
             {"flashback", BuildFlashbackPage, 4.5},
+            {"daydream_tab", BuildDaydreamTabPage, 1},
+            {"daydream_tab_complete", BuildDaydreamTabCompletePage, 1},
+            {"daydream_visit", BuildDaydreamVisitPage, 3.6},
+            {"daydream_complete", BuildDaydreamCompletePage, 4.0},
+            {"debug_password", BuildDebugPasswordPage, 1.5},
+            {"debug_unlocked", BuildDebugUnlockedPage, 1.5},
+            {"vacation_visit", BuildVacationVisitPage, 2.5},
+            {"vacation_quest_goal", BuildVacationQuestGoalPage, 2.5},
+            {"vacation_quest_ready", BuildVacationQuestReadyPage, 2.5},
+            {"vacation_milestone", BuildVacationMilestonePage, 2.5},
+            {"vacation_tab", BuildVacationTabPage, 1},
+            {"change_decor", BuildChangeDecorPage, 1.0},
+            {"change_decor_hold", BuildChangeDecorHoldPage, 0.75},
+            {"change_decor_hint", BuildChangeDecorHintPage, 4.0},
         };
         const std::vector<GalleryPage> rooms = RoomPages();
         list.insert(list.begin() + 1, rooms.begin(), rooms.end());

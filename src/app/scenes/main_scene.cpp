@@ -25,6 +25,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/audio/sound_controller.h"
+#include "foundation/debug/ui_view_debug_layout.h"
 #include "foundation/dialogs/ui_view_dialog_layout.h"
 #include "foundation/dialogs/ui_view_message_layout.h"
 #include "foundation/framework/ui_controller.h"
@@ -40,7 +41,15 @@
 #include "home/album/ui_view_album.h"
 #include "home/album/ui_view_album_layout.h"
 #include "home/character/player_holder_layout.h"
+#include "home/daydream/day_dream_controller.h"
+#include "home/daydream/day_dream_data.h"
+#include "home/daydream/daydream_set.h"
+#include "home/daydream/daydream_set_layout.h"
+#include "home/daydream/ui_view_day_dream_layout.h"
+#include "home/daydream/ui_view_visit_daydream_layout.h"
 #include "home/decor/decor_effects_layout.h"
+#include "home/decor/ui_view_change_decor.h"
+#include "home/decor/ui_view_change_decor_layout.h"
 #include "home/flashback/ui_view_flashback_layout.h"
 #include "home/photo/ui_view_take_photo_layout.h"
 #include "home/rooms/room_controller.h"
@@ -49,6 +58,16 @@
 #include "home/upgrades/upgrade_cloud_layout.h"
 #include "home/upgrades/upgrade_controller.h"
 #include "home/upgrades/upgrade_tag_layout.h"
+#include "home/vacation/ui_view_vacation.h"
+#include "home/vacation/ui_view_vacation_layout.h"
+#include "home/vacation/ui_view_visit_vacation.h"
+#include "home/vacation/ui_view_visit_vacation_layout.h"
+#include "home/vacation/vacation_controller.h"
+#include "home/vacation/vacation_quest_panel.h"
+#include "home/vacation/vacation_set.h"
+#include "home/vacation/vacation_ui_progress.h"
+#include "home/vacation/vacation_upgrade_controller.h"
+#include "home/vacation/vacation_upgrade_tag_layout.h"
 #include "online/ab/ab_data.h"
 #include "tutorials/controller/tutorial_controller.h"
 #include "tutorials/controller/tutorial_registry.h"
@@ -110,20 +129,36 @@ void BuildMainScene(Scene& scene) {
     BuildPlayerHolder(home.GetObject());
     auto& board = AddSet<BoardSet>(scene, "BoardSet", boardCamera);
     boardCamera->backgroundColor = kBoardBackground;
+    // The vacation home, seen like the home through a perspective camera of its own; closed by its
+    // controller as it wakes.
+    Camera* vacationCamera = nullptr;
+    auto& vacation = AddSet<VacationSet>(scene, "Vacation", vacationCamera);
+    vacationCamera->projection = Camera::Projection::Perspective;
+    vacationCamera->GetObject().AddComponent<PerfectFOV>();
+    vacationCamera->backgroundColor = kHomeBackground;
     // [board world]
     BuildBoard(scene, *boardCamera, homeCamera);
+    vacationCamera->cullingMask &= ~BoardLayerMask();
+    // The daydream puzzles: their set, closed, and the controller that opens it.
+    DaydreamSet& daydream = BuildDaydreamSet(scene);
+    scene.CreateObject("DayDreamController").AddComponent<DayDreamController>().DaydreamSet = daydream;
 
     auto& pool = scene.CreateObject("ObjectPool").AddComponent<ObjectPooler>();
     AddBoardKindPools(pool);
     AddBoardEffectPools(pool);
     AddDecorEffectPools(pool);
     AddUpgradeCloudPool(pool);
+    AddDaydreamEffectPools(pool);
     // The rooms and their upgrades, awake before the scene controller loads the room of the age.
     scene.CreateObject("RoomController").AddComponent<RoomController>();
     scene.CreateObject("UpgradeController").AddComponent<UpgradeController>();
+    scene.CreateObject("VacationController").AddComponent<VacationController>().vacationSet = vacation;
+    scene.CreateObject("VacationUpgradeController").AddComponent<VacationUpgradeController>();
     auto& scenes = scene.CreateObject("SceneController").AddComponent<SceneController>();
     scenes.HomeSet = home;
     scenes.BoardSet = board;
+    scenes.daydreamSet = daydream;
+    scenes.vacationSet = vacation;
     scenes.ObjectPool = pool;
     scenes.pipeline = light;
 
@@ -136,6 +171,11 @@ void BuildMainScene(Scene& scene) {
     Object* albumMark =
         homeView.AlbumButton ? homeView.AlbumButton->GetObject().FindChild("NotificationIcon") : nullptr;
     UIViewAlbum& album = BuildUIViewAlbum(ui, albumMark);
+    UIViewVisitVacation& visitVacation = BuildUIViewVisitVacation(ui);
+    UIViewVacation& vacationTab = BuildUIViewVacation(ui);
+    visitVacation._vacationQuestPanel->_uiProgressBar =
+        Handle<VacationUIProgress>(VacationEntryProgress(vacationTab));
+    UIViewChangeDecor& changeDecor = BuildUIViewChangeDecor(ui);
     BuildUIViewBoard(ui);
     // [board screens]
     BuildBoardPopups(ui);
@@ -148,6 +188,11 @@ void BuildMainScene(Scene& scene) {
     BuildUIViewLevelUp(ui, BuildUIViewTakePhoto(ui));
     BuildUIViewDialog(ui);
     BuildUIViewMessage(ui);
+    // [home screens]
+    BuildUIViewDayDream(ui, daydream_data::Main(scene.GetApp()));
+    BuildUIViewVisitDaydream(ui);
+    // The testers' screen and its hidden button; nothing here is reached by normal play.
+    BuildUIViewDebug(ui);
     // The tutorial sequences and their pointers, over every screen they point into.
     tutorial_registry::BuildTutorialView(ui, tutorials);
     AddScreenCanvas(ui, "UIViewLoadingSpinner", kSpinnerSortOrder)
@@ -161,6 +206,8 @@ void BuildMainScene(Scene& scene) {
     AddTopBarPools(uiPool, ui);
     AddUpgradeTagPool(uiPool, homeView.UpgradeContainer->GetObject());
     AddAlbumPools(uiPool, album);
+    AddVacationUpgradeTagPool(uiPool, *visitVacation._tagContainer);
+    AddChangeTagPool(uiPool, *changeDecor.ChangeTags);
 
     BuildLoadingUI(scene);
 }

@@ -23,6 +23,7 @@
 #include "foundation/scenes/loading_ui.h"
 #include "foundation/scenes/scene_controller.h"
 #include "home/character/player_holder.h"
+#include "home/daydream/day_dream_controller.h"
 #include "home/sets/home_set.h"
 #include "home/upgrades/upgrade_controller.h"
 #include "online/analytics/analytics.h"
@@ -134,8 +135,7 @@ void LevelController::LevelUp() {
     RewardController& rewards = RewardController::Instance();
     for (const TaskReward& reward : data.Rewards)
         rewards.GiveReward(reward.RewardType, reward.RewardLevel, reward.Tag, kRewardSource);
-    // TODO(home): when `data.GivePuzzlePiece`, DayDreamController::GivePuzzlePiece("age_up", -1, -1)
-    // once the daydreams exist.
+    if (data.GivePuzzlePiece) DayDreamController::Instance().GivePuzzlePiece("age_up", -1, -1);
 
     const int next = finished + 1;
     PersistentData::Data().CurrentTaskListId = next;

@@ -21,6 +21,7 @@
 #include "foundation/presentation/object_pooler.h"
 #include "foundation/scenes/scene_controller.h"
 #include "home/album/ui_view_album.h"
+#include "home/decor/change_tag.h"
 #include "home/quest/quest_panel.h"
 #include "home/upgrades/upgrade_controller.h"
 #include "home/upgrades/upgrade_tag.h"
@@ -166,8 +167,10 @@ UpgradeTag* UIViewHome::GetUpgradeTag() {
 }
 
 ChangeTag* UIViewHome::GetChangeTag() {
-    // TODO(home): take a "ChangeTag" from the UI pool once change-decor mode exists.
-    return nullptr;
+    ObjectPooler* pool = _UIController ? _UIController->UIPool.Get() : nullptr;
+    if (!pool) return nullptr;
+    Handle<Object> copy = pool->SpawnFromPool(kChangeTagPool, GetTransform().Position());
+    return copy ? copy->GetComponent<ChangeTag>() : nullptr;
 }
 
 Image* UIViewHome::StarTarget() {

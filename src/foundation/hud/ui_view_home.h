@@ -93,7 +93,7 @@ public:
     void ShowQuestPanel(UpgradeData& data, UpgradeTag* tag);
     /// The next pooled upgrade tag, placed at the view; null when the pool is missing.
     UpgradeTag* GetUpgradeTag();
-    /// The next tag of change-decor mode; null until that mode exists.
+    /// The next pooled tag of change-decor mode, placed at the view; null when the pool is missing.
     ChangeTag* GetChangeTag();
     /// Bursts five stars from a canvas point to the star counter.
     void ExploreStars(glm::vec3 startingPos);

@@ -23,6 +23,8 @@
 #include "foundation/kit/ui_node.h"
 #include "foundation/localization/strings.h"
 #include "foundation/scenes/screen_canvas.h"
+#include "home/decor/change_decor_button.h"
+#include "home/decor/change_decor_button_layout.h"
 #include "home/quest/quest_panel.h"
 #include "home/quest/quest_panel_layout.h"
 
@@ -135,6 +137,13 @@ UIViewHome& BuildUIViewHome(Object& uiRoot) {
     toBoard.rect->anchoredPosition = {0, kBoardButtonFoot + kBoardButtonSize.y * 0.5f};
     auto& boardGroup = toBoard.root->AddComponent<CanvasGroup>();
     Object& attention = BuildAttention(safe, *toBoard.rect);
+
+    // The change-decor button stands right of the board button, in the same reach of the thumb; its
+    // hold bar follows the finger over every control of the screen.
+    auto& roller = *BuildChangeDecorButton(safe, canvas, true).GetObject().GetComponent<RectTransform>();
+    roller.GetObject().SetName("ChangeDecorButton");
+    roller.anchorMin = roller.anchorMax = {1.0f, 0.0f};
+    roller.anchoredPosition = {-kEdge - roller.sizeDelta.x * 0.5f, toBoard.rect->anchoredPosition.y};
 
     QuestPanel& quest = BuildQuestPanel(canvas);
     quest.TagContainer = tags.GetObject();

@@ -8,7 +8,8 @@
 
 namespace nest {
 
-/// A vacation goal, its tracker, or an event that feeds them: one shape for all three.
+/// A vacation goal, its tracker, or an event that feeds them: one shape for all three. The lists it
+/// searches are always those of the main save in use, which can be replaced whole at any time.
 struct VacationGoalPrereqData {
     /// "MergeItem", "Energy", "Task", "Bubble" for fed events; the authored name for goals and trackers.
     std::string name;
@@ -23,6 +24,16 @@ struct VacationGoalPrereqData {
     bool notificationShown = false;
 
     NEST_RECORD(name, amount, category, mergeType, level, notificationShown)
+
+    /// The same goal key: the same category and, for `MergeItem` only, the same kind and level. The
+    /// name and the amount never take part. False for a missing record.
+    bool Equals(const VacationGoalPrereqData* other) const;
+    /// The last tracker of the main save with this key; null when none counts it.
+    VacationGoalPrereqData* GetTracker() const;
+    /// The last goal of the main save with this key; null when there is none.
+    VacationGoalPrereqData* GetGoal() const;
+    /// Some tracker of this key has counted at least this record's amount.
+    bool CheckGoalPrereqMet() const;
 };
 
 }  // namespace nest

@@ -110,8 +110,7 @@ void UIViewAlbum::OpenTab(BookTabs tab) {
         case BookTabs::Daydream:
             Select(DaydreamButton);
             Show(DaydreamRewardNotification, false);
-            // TODO(home): guarded until the daydream tab is in the scene.
-            if (UIViewDayDream::Instance()) UIViewDayDream::Open();
+            UIViewDayDream::Open();
             break;
         case BookTabs::Collection:
             TogglePieceNotification(false);
@@ -126,8 +125,7 @@ void UIViewAlbum::OpenTab(BookTabs tab) {
         case BookTabs::Vacation:
             Select(VacationButton);
             Show(vacationRewardNotification, false);
-            // TODO(home): guarded until the vacation tab is in the scene.
-            if (UIViewVacation::Instance()) UIViewVacation::Open();
+            UIViewVacation::Open();
             break;
     }
     Analytics::DDNA_LogEvent_uiInteraction("view", "home", "album", "", kTabNames[static_cast<int>(tab)], "");

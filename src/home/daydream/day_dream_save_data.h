@@ -9,11 +9,17 @@
 namespace nest {
 
 /// The daydream save, kept in the per-type store and carried with the cloud game.
-// TODO(home): the daydream controller, which holds this record and plays the puzzles.
 struct DayDreamSaveData : Varnel::PersistentData<DayDreamSaveData> {
     bool Unlocked = false;
     /// At most one per puzzle, in order of creation.
     std::vector<PuzzleSaveData> Progress;
+
+    /// The first record of puzzle `id`; null when there is none (nothing is made).
+    PuzzleSaveData* GetProgress(int id) {
+        for (PuzzleSaveData& progress : Progress)
+            if (progress.Id == id) return &progress;
+        return nullptr;
+    }
 
     NEST_RECORD(Unlocked, Progress)
 };

@@ -8,6 +8,8 @@
 #include "foundation/kit/ui_node.h"
 #include "foundation/localization/strings.h"
 #include "foundation/scenes/screen_canvas.h"
+#include "home/decor/change_decor_button.h"
+#include "home/decor/change_decor_button_layout.h"
 #include "home/flashback/ui_view_flashback.h"
 
 namespace nest {
@@ -21,6 +23,8 @@ constexpr float kRibbonY = 250;
 constexpr float kBandBottom = 0.24f;
 constexpr float kBandTop = 0.90f;
 constexpr float kCloseGap = 24;
+constexpr float kEdge = 40;
+constexpr float kRollerGap = 40;
 }  // namespace
 
 UIViewFlashback& BuildUIViewFlashback(Object& uiRoot) {
@@ -45,6 +49,15 @@ UIViewFlashback& BuildUIViewFlashback(Object& uiRoot) {
     close.rect->anchorMin = close.rect->anchorMax = {0.5f, 0.0f};
     close.rect->anchoredPosition = {kRibbonWidth * 0.5f + kCloseGap * 0.5f,
                                     kRibbonY + height * (kBandBottom + kBandTop) * 0.5f - height * 0.5f};
+
+    // The earlier room can be restyled too: the change-decor button stands at the right edge, above
+    // the way back.
+    auto& roller = *BuildChangeDecorButton(canvas, canvas, false).GetObject().GetComponent<RectTransform>();
+    roller.GetObject().SetName("FlashbackChangeDecorButton");
+    roller.anchorMin = roller.anchorMax = {1.0f, 0.0f};
+    roller.anchoredPosition = {-kEdge - roller.sizeDelta.x * 0.5f,
+                               close.rect->anchoredPosition.y + theme.panel.closeSize * 0.5f + kRollerGap +
+                                   roller.sizeDelta.y * 0.5f};
 
     auto& view = canvas.GetObject().AddComponent<UIViewFlashback>();
     view.CloseButton = close.button;

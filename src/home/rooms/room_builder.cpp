@@ -147,7 +147,7 @@ RoomBuilder::MeshPtr RoomBuilder::Look(const std::string& key,
     return mesh;
 }
 
-RoomSettings& RoomBuilder::Build(Object& parent) {
+RoomSettings& RoomBuilder::Build(Object& parent, const RoomUpgradeAttach& attach) {
     ConstructionScope scope(parent.GetScene().GetApp());
     Object& root = parent.CreateChild(room_.Id);
     auto& settings = root.AddComponent<RoomSettings>();
@@ -174,14 +174,20 @@ RoomSettings& RoomBuilder::Build(Object& parent) {
         AddRenderer(object, Look(fmt::format("prop{}", i), {local}, kNoOverrides), ContactOf({placed}));
     }
     settings.Upgrades.reserve(room_.Upgrades.size());
-    for (std::size_t i = 0; i < room_.Upgrades.size(); ++i) BuildUpgrade(root, settings, i);
+    for (std::size_t i = 0; i < room_.Upgrades.size(); ++i) {
+        const RoomUpgradeParts parts = BuildUpgradeParts(root, i);
+        if (attach)
+            attach(room_.Upgrades[i], i, parts);
+        else
+            AttachUpgradeData(settings, i, parts);
+    }
     // Drawn after the furniture, so that the floor and walls behind it fail the depth test instead
     // of being shaded and then covered.
     AddRenderer(root.CreateChild("Shell"), Shell(), 0.0f).castShadows = false;
     return settings;
 }
 
-void RoomBuilder::BuildUpgrade(Object& root, RoomSettings& settings, std::size_t place) {
+RoomUpgradeParts RoomBuilder::BuildUpgradeParts(Object& root, std::size_t place) {
     static const std::map<std::string, std::string> kNoOverrides;
     const RoomUpgrade& upgrade = room_.Upgrades[place];
     const glm::vec3 at = Vec(upgrade.Position);
@@ -190,6 +196,39 @@ void RoomBuilder::BuildUpgrade(Object& root, RoomSettings& settings, std::size_t
     Object& object = root.CreateChild(upgrade.Object);
     object.GetTransform().localPosition = at;
     object.GetTransform().localRotation = Yaw(upgrade.Turn);
+
+    Object& look = object.CreateChild("Look");
+    const auto baseMesh = Look(fmt::format("upgrade{}", place), upgrade.Show, kNoOverrides);
+    AddRenderer(look, baseMesh, contact);
+    look.SetActive(false);
+
+    Object* replaced = nullptr;
+    if (!upgrade.Replace.empty()) {
+        Object& old = root.CreateChild(upgrade.Object + "_Old");
+        AddRenderer(old, Look(fmt::format("upgrade{}old", place), upgrade.Replace, kNoOverrides),
+                    ContactOf(upgrade.Replace));
+        replaced = &old;
+    }
+
+    Object& tag = root.CreateChild(upgrade.Object + "_Tag");
+    if (upgrade.TagPos.size() == 3) {
+        tag.GetTransform().localPosition = Vec(upgrade.TagPos);
+    } else {
+        const glm::mat4 placed = glm::translate(glm::mat4(1.0f), at) * glm::mat4_cast(Yaw(upgrade.Turn));
+        const MeshBounds bounds = baseMesh->Bounds(placed);
+        tag.GetTransform().localPosition = {bounds.Center().x, bounds.max.y + kTagLift, bounds.Center().z};
+    }
+
+    // A zoom pose at the local origin is the game's "no zoom".
+    Object& zoom = upgrade.Zoom ? Placement(root, upgrade.Object + "_Zoom", *upgrade.Zoom)
+                                : object.CreateChild("NoZoom");
+    return {object, look, replaced, tag.GetTransform(), zoom.GetTransform()};
+}
+
+void RoomBuilder::AttachUpgradeData(RoomSettings& settings, std::size_t place,
+                                    const RoomUpgradeParts& parts) {
+    const RoomUpgrade& upgrade = room_.Upgrades[place];
+    Object& object = parts.object;
     auto& data = object.AddComponent<UpgradeData>();
     data.UpgradeID = upgrade.Object;
     data.Name = upgrade.Name;
@@ -204,12 +243,7 @@ void RoomBuilder::BuildUpgrade(Object& root, RoomSettings& settings, std::size_t
         swap.UpgradeToSwap = data;
         swap.ModelToSwap = upgrade.Outfit;
     }
-
-    Object& look = object.CreateChild("Look");
-    const auto baseMesh = Look(fmt::format("upgrade{}", place), upgrade.Show, kNoOverrides);
-    AddRenderer(look, baseMesh, contact);
-    look.SetActive(false);
-    data.ObjectToShow = look;
+    data.ObjectToShow = parts.look;
 
     for (std::size_t s = 0; s < upgrade.Styles.size(); ++s) {
         const RoomStyle& style = upgrade.Styles[s];
@@ -221,33 +255,15 @@ void RoomBuilder::BuildUpgrade(Object& root, RoomSettings& settings, std::size_t
         const auto& shown = style.Show.empty() ? upgrade.Show : style.Show;
         Object& styled = holder.CreateChild("Look");
         AddRenderer(styled, Look(fmt::format("upgrade{}style{}", place, s), shown, style.Palette),
-                    ContactOf(shown, at.y));
+                    ContactOf(shown, Vec(upgrade.Position).y));
         styled.SetActive(false);
         premium.ObjectToShow = styled;
         data.PremiumObjects.push_back(premium);
     }
 
-    if (!upgrade.Replace.empty()) {
-        Object& old = root.CreateChild(upgrade.Object + "_Old");
-        AddRenderer(old, Look(fmt::format("upgrade{}old", place), upgrade.Replace, kNoOverrides),
-                    ContactOf(upgrade.Replace));
-        data.ObjectToReplace = old;
-    }
-
-    Object& tag = root.CreateChild(upgrade.Object + "_Tag");
-    if (upgrade.TagPos.size() == 3) {
-        tag.GetTransform().localPosition = Vec(upgrade.TagPos);
-    } else {
-        const glm::mat4 placed = glm::translate(glm::mat4(1.0f), at) * glm::mat4_cast(Yaw(upgrade.Turn));
-        const MeshBounds bounds = baseMesh->Bounds(placed);
-        tag.GetTransform().localPosition = {bounds.Center().x, bounds.max.y + kTagLift, bounds.Center().z};
-    }
-    data.TagPos = tag.GetTransform();
-
-    // A zoom pose at the local origin is the game's "no zoom".
-    data.ZoomCameraPosition = (upgrade.Zoom ? Placement(root, upgrade.Object + "_Zoom", *upgrade.Zoom)
-                                            : object.CreateChild("NoZoom"))
-                                  .GetTransform();
+    if (parts.replaced) data.ObjectToReplace = *parts.replaced;
+    data.TagPos = parts.tagPos;
+    data.ZoomCameraPosition = parts.zoom;
     settings.Upgrades.push_back(data);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,6 +13,21 @@ class Mesh;
 class Object;
 class PropLibrary;
 class RoomSettings;
+class Transform;
+
+/// What the builder makes of one upgrade whatever it sells for: its object, its look (hidden), the
+/// shabby thing it replaces (may be null), its tag point and its zoom pose (at the local origin: no
+/// zoom).
+struct RoomUpgradeParts {
+    Object& object;
+    Object& look;
+    Object* replaced;
+    Transform& tagPos;
+    Transform& zoom;
+};
+/// Puts the component that sells upgrade `upgrade` (its place in the room) on its parts.
+using RoomUpgradeAttach =
+    std::function<void(const RoomUpgrade& upgrade, std::size_t place, const RoomUpgradeParts& parts)>;
 
 /// Builds live copies of one room: the shell, its props, the upgrade objects with their looks and
 /// styles, and the placements. Each look is merged into one mesh, built on first use and shared by
@@ -22,7 +38,9 @@ public:
     RoomBuilder(const RoomDefinition& room, PropLibrary& props);
     ~RoomBuilder();
 
-    RoomSettings& Build(Object& parent);
+    /// A live copy under `parent`. Without `attach`, each upgrade is sold for stars: an `UpgradeData`
+    /// with its styles and outfit, listed in the room's `Upgrades`.
+    RoomSettings& Build(Object& parent, const RoomUpgradeAttach& attach = {});
 
 private:
     using MeshPtr = std::shared_ptr<const Mesh>;
@@ -31,7 +49,8 @@ private:
     /// The placements merged in the room's palette with `overrides` painted over it.
     MeshPtr Look(const std::string& key, const std::vector<RoomPropPlacement>& placements,
                  const std::map<std::string, std::string>& overrides);
-    void BuildUpgrade(Object& root, RoomSettings& settings, std::size_t place);
+    RoomUpgradeParts BuildUpgradeParts(Object& root, std::size_t place);
+    void AttachUpgradeData(RoomSettings& settings, std::size_t place, const RoomUpgradeParts& parts);
 
     const RoomDefinition& room_;
     PropLibrary& props_;

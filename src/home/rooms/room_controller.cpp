@@ -26,6 +26,11 @@ int RoomController::RoomCount() {
     return static_cast<int>(Rooms().size());
 }
 
+PropLibrary& RoomController::Props() {
+    Rooms();
+    return *props_;
+}
+
 std::vector<RoomTemplate>& RoomController::Rooms() {
     if (loaded_) return rooms_;
     loaded_ = true;

@@ -19,6 +19,8 @@ public:
     /// Room `id`; past the end logs "Room out of range: " with the index and returns null.
     const RoomTemplate* GetRoom(int id);
     int RoomCount();
+    /// The prop library the rooms are built from, shared with the vacation home's room.
+    PropLibrary& Props();
 
 private:
     /// Read on first use from `rooms/room_<n>.json`, n = 0, 1, ... while the files exist.

@@ -26,4 +26,10 @@ RoomSettings& RoomTemplate::Instantiate(Object& parent) const {
     return builder_->Build(parent);
 }
 
+RoomSettings& RoomTemplate::Instantiate(
+    Object& parent,
+    const std::function<void(const RoomUpgrade&, std::size_t, const RoomUpgradeParts&)>& attach) const {
+    return builder_->Build(parent, attach);
+}
+
 }  // namespace nest

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -9,11 +11,14 @@ namespace nest {
 class Object;
 class PropLibrary;
 class RoomBuilder;
+struct RoomUpgradeParts;
+struct RoomUpgrade;
 class RoomSettings;
 struct RoomDefinition;
 
-/// One authored room as read from `rooms/room_<index>.json`: read-only, and built whole into a
-/// live copy each time the room is shown, so every load starts from the authored state.
+/// One authored room as read from its file (`rooms/room_<index>.json`, the vacation home's own): read-only,
+/// and built whole into a live copy each time the room is shown, so every load starts from the authored
+/// state.
 class RoomTemplate {
 public:
     /// Reads and checks the file; a bad one throws naming the file, the field and the reason.
@@ -29,6 +34,11 @@ public:
     /// Builds a live copy under `parent`: shell, props, upgrades with their looks, placements,
     /// and the RoomSettings on its root, which it returns.
     RoomSettings& Instantiate(Object& parent) const;
+    /// The same, with `attach` putting the component that sells each upgrade on its parts (the
+    /// vacation home sells for gems); the room's `Upgrades` list stays empty.
+    RoomSettings& Instantiate(
+        Object& parent,
+        const std::function<void(const RoomUpgrade&, std::size_t, const RoomUpgradeParts&)>& attach) const;
 
 private:
     std::unique_ptr<RoomDefinition> definition_;

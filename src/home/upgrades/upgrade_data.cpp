@@ -32,8 +32,11 @@ void UpgradeData::Setup(bool unlocked) {
 }
 
 void UpgradeData::PopUp() {
-    Object& object = GetObject();
-    Tweens& tweens = GetApp().GetTweens();
+    PopUpUpgradeObject(GetObject());
+}
+
+void PopUpUpgradeObject(Object& object) {
+    Tweens& tweens = App::Current().GetTweens();
     const glm::vec3 home = object.GetTransform().Position();
     object.GetTransform().localScale = glm::vec3(0.0f);
     tweens.Scale(object, glm::vec3(1.0f), kGrowSeconds).SetEase(Ease::OutBack);

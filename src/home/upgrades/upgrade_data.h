@@ -16,6 +16,10 @@ class PremiumUpgradeData;
 class Transform;
 class UpgradeTag;
 
+/// The purchase animation of a bought upgrade's object: it grows from nothing with an overshoot while
+/// it hops up a little and lands back where it stood.
+void PopUpUpgradeObject(Object& object);
+
 /// One renovation upgrade of a room, on the upgrade's own object in the room's live copy: what it
 /// shows once bought, what it costs, what must be bought first and the story it tells.
 ///

@@ -17,6 +17,7 @@
 #include "foundation/persistence/save_manager.h"
 #include "foundation/scenes/scene_controller.h"
 #include "home/sets/home_set.h"
+#include "home/upgrades/tag_placement.h"
 #include "home/upgrades/upgrade_data.h"
 
 namespace nest {
@@ -30,8 +31,6 @@ constexpr float kPulseSeconds = 0.35f;
 constexpr float kStillSeconds = 0.15f;
 constexpr float kStillAlpha = 0.45f;
 constexpr float kMessageFontSize = 45.0f;
-constexpr float kScreenMargin = 12.0f;
-constexpr float kStackGap = 8.0f;
 constexpr float kMessageIconSize = 600.0f;
 
 bool InSeasonalRoom() {
@@ -151,51 +150,11 @@ void UpgradeTag::Place() {
     const HomeSet* home = SceneController::Instance().HomeSet.Get();
     const Camera* camera = home ? home->Camera.Get() : nullptr;
     auto* rect = GetComponent<RectTransform>();
-    const RectTransform* parent = rect ? rect->ParentRectTransform() : nullptr;
-    const Canvas* canvas = rect ? GetObject().GetComponentInParent<Canvas>() : nullptr;
-    if (!data || !data->TagPos || !camera || !parent || !canvas) return;
-    const glm::vec3 screen = camera->WorldToScreen(data->TagPos->Position());
-    // Kept whole on the screen: a point near its edge does not push the tag off it.
-    const glm::vec2 size = rect->Size();
-    const glm::vec2 screenUnits = canvas->Size();
-    const glm::vec2 low{size.x * rect->pivot.x + kScreenMargin, size.y * rect->pivot.y + kScreenMargin};
-    const glm::vec2 high = screenUnits -
-                           glm::vec2(size.x * (1 - rect->pivot.x), size.y * (1 - rect->pivot.y)) -
-                           glm::vec2(kScreenMargin);
-    const glm::vec2 point =
-        glm::clamp(canvas->ScreenToCanvas({screen.x, screen.y}), low, glm::max(low, high));
-    // From canvas units into the parent's, then relative to the anchors' point.
-    const glm::vec4 local = glm::inverse(parent->CanvasMatrix()) * glm::vec4(point, 0, 1);
-    const glm::vec4 box = parent->PivotRect();
-    const glm::vec2 anchor{glm::mix(box.x, box.z, rect->anchorMin.x),
-                           glm::mix(box.y, box.w, rect->anchorMin.y)};
-    rect->anchorMax = rect->anchorMin;
-    rect->anchoredPosition = glm::vec2(local) - anchor;
-    StandClear(*rect);
-    // The frame's layout pass has run already: placed now, the tag keeps up with a moving camera.
-    rect->ApplyLayout();
-}
-
-void UpgradeTag::StandClear(RectTransform& rect) {
-    // Tags are placed in the order of their copies, so the earlier ones are where they will be drawn.
-    Object* container = GetObject().Parent();
-    if (!container) return;
-    const glm::vec2 size = rect.Size();
-    const std::size_t passes = container->Children().size();
-    for (std::size_t pass = 0; pass < passes; ++pass) {
-        bool moved = false;
-        for (Object* sibling : container->Children()) {
-            if (sibling == &GetObject()) break;
-            const auto* other = sibling->GetComponent<UpgradeTag>();
-            const auto* otherRect = sibling->GetComponent<RectTransform>();
-            if (!other || !other->_CachedData || !sibling->ActiveSelf() || !otherRect) continue;
-            const glm::vec2 gap = glm::abs(rect.anchoredPosition - otherRect->anchoredPosition);
-            if (gap.x >= size.x || gap.y >= size.y) continue;
-            rect.anchoredPosition.y = otherRect->anchoredPosition.y + size.y + kStackGap;
-            moved = true;
-        }
-        if (!moved) return;
-    }
+    if (!data || !data->TagPos || !camera || !rect) return;
+    PlaceTagOverWorldPoint(*rect, *camera, data->TagPos->Position(), [](const Object& sibling) {
+        const auto* other = sibling.GetComponent<UpgradeTag>();
+        return other && other->_CachedData;
+    });
 }
 
 }  // namespace nest

@@ -52,9 +52,6 @@ protected:
 private:
     /// Over the screen point of the upgrade's tag point, seen by the home camera.
     void Place();
-    /// Moves the tag up over any tag placed before it that it would cover, so that every tag stays
-    /// in reach when two upgrades stand close on the screen.
-    void StandClear(RectTransform& rect);
     /// The message box that sends a player short of `currency` to the board.
     void ShowCantAfford(bool coins);
 

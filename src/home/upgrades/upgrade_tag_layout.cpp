@@ -30,30 +30,10 @@ constexpr float kCostFont = 40;
 constexpr float kNotifySize = 72;
 constexpr float kNotifyArrow = 64;
 
-/// A cream bubble standing on its point over the upgrade: the name, the price and, at its corner,
-/// the green arrow that pulses while the player can pay.
+/// The name, the price and, at the bubble's corner, the pulsing arrow.
 void FillUpgradeTag(Object& root) {
     const Theme& theme = Theme::Get(root.GetScene().GetApp());
-    auto& rect = root.AddComponent<RectTransform>();
-    rect.SetSize(kTagSize);
-    rect.pivot = {0.5f, 0.0f};
-    rect.anchorMin = rect.anchorMax = {0.5f, 0.5f};
-
-    // The body stands above the point its pointer touches.
-    RectTransform& body = AddUiChild(rect, "Body", kTagSize);
-    body.anchoredPosition = {0, kPointerSize * 0.5f};
-    RectTransform& pointer = AddUiChild(body, "Pointer", glm::vec2(kPointerSize));
-    pointer.anchorMin = pointer.anchorMax = {0.5f, 0.0f};
-    pointer.GetTransform().SetLocalEulerZ(45.0f);
-    AddShape(pointer, theme.colors.cream, theme.widgets.lineWidth, theme.widgets.lineWidth * 1.5f,
-             theme.colors.cocoa);
-    AddRaisedShape(body, Lift::Control, theme.colors.cream, theme.widgets.cornerRadius,
-                   theme.widgets.lineWidth * 1.5f, theme.colors.cocoa);
-    // Covers the pointer's inner half so that the bubble reads as one shape.
-    RectTransform& joint = AddUiChild(body, "Joint", {kPointerSize * 1.2f, kPointerSize * 0.5f});
-    joint.anchorMin = joint.anchorMax = {0.5f, 0.0f};
-    joint.anchoredPosition = {0, kPointerSize * 0.25f + theme.widgets.lineWidth * 1.5f};
-    AddShape(joint, theme.colors.cream, 0);
+    RectTransform& body = BuildTagBubble(root, kTagSize);
 
     RectTransform& nameRect = AddUiChild(body, "Name", kNameSize);
     nameRect.anchorMin = nameRect.anchorMax = {0.5f, 1.0f};
@@ -67,22 +47,51 @@ void FillUpgradeTag(Object& root) {
     Text& cost = AddLabel(costRect, "", kCostFont, theme.colors.cocoa);
     cost.wrap = false;
 
+    Object& notify = AddTagNotify(body);
+    auto& button = root.AddComponent<Button>();
+    auto& tag = root.AddComponent<UpgradeTag>();
+    tag.NameText = name;
+    tag.CostText = cost;
+    tag.Button = button;
+    tag.Notify = notify;
+}
+
+}  // namespace
+
+RectTransform& BuildTagBubble(Object& root, glm::vec2 size) {
+    const Theme& theme = Theme::Get(root.GetScene().GetApp());
+    auto& rect = root.AddComponent<RectTransform>();
+    rect.SetSize(size);
+    rect.pivot = {0.5f, 0.0f};
+    rect.anchorMin = rect.anchorMax = {0.5f, 0.5f};
+
+    // The body stands above the point its pointer touches.
+    RectTransform& body = AddUiChild(rect, "Body", size);
+    body.anchoredPosition = {0, kPointerSize * 0.5f};
+    RectTransform& pointer = AddUiChild(body, "Pointer", glm::vec2(kPointerSize));
+    pointer.anchorMin = pointer.anchorMax = {0.5f, 0.0f};
+    pointer.GetTransform().SetLocalEulerZ(45.0f);
+    AddShape(pointer, theme.colors.cream, theme.widgets.lineWidth, theme.widgets.lineWidth * 1.5f,
+             theme.colors.cocoa);
+    AddRaisedShape(body, Lift::Control, theme.colors.cream, theme.widgets.cornerRadius,
+                   theme.widgets.lineWidth * 1.5f, theme.colors.cocoa);
+    // Covers the pointer's inner half so that the bubble reads as one shape.
+    RectTransform& joint = AddUiChild(body, "Joint", {kPointerSize * 1.2f, kPointerSize * 0.5f});
+    joint.anchorMin = joint.anchorMax = {0.5f, 0.0f};
+    joint.anchoredPosition = {0, kPointerSize * 0.25f + theme.widgets.lineWidth * 1.5f};
+    AddShape(joint, theme.colors.cream, 0);
+    return body;
+}
+
+Object& AddTagNotify(RectTransform& body) {
     RectTransform& notify = AddUiChild(body, "Notify", glm::vec2(kNotifySize));
     notify.anchorMin = notify.anchorMax = {1.0f, 1.0f};
     notify.anchoredPosition = {-10, -6};
     RectTransform& arrow = AddUiChild(notify, "Arrow", glm::vec2(kNotifyArrow));
     arrow.GetTransform().SetLocalEulerZ(90.0f);  // the kit's arrow points right; this one points up
     AddPicture(arrow, "kit/arrow", kNotifyArrow);
-
-    auto& button = root.AddComponent<Button>();
-    auto& tag = root.AddComponent<UpgradeTag>();
-    tag.NameText = name;
-    tag.CostText = cost;
-    tag.Button = button;
-    tag.Notify = notify.GetObject();
+    return notify.GetObject();
 }
-
-}  // namespace
 
 void AddUpgradeTagPool(ObjectPooler& uiPool, Object& container) {
     RoomController& rooms = RoomController::Instance();

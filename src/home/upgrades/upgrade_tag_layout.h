@@ -1,9 +1,18 @@
 #pragma once
 
+#include <glm/glm.hpp>
+
 namespace nest {
 
 class Object;
 class ObjectPooler;
+class RectTransform;
+
+/// The floating tags' cream bubble on `root`, `size` big, standing on the point its pointer touches
+/// (the root's pivot): returns the body to fill.
+RectTransform& BuildTagBubble(Object& root, glm::vec2 size);
+/// The green arrow at the body's top-right corner that pulses while the player can pay.
+Object& AddTagNotify(RectTransform& body);
 
 /// Adds the "UpgradeTag" ring to the UI pool, before it wakes; the copies live under `container`
 /// (the home screen's layer of upgrade tags).

@@ -15,6 +15,9 @@ namespace nest {
 
 namespace {
 
+/// A 128-bit hash in hexadecimal.
+constexpr std::size_t kPasswordHashDigits = 32;
+
 bool AllOf(const std::string& text, const std::function<bool(char)>& allowed) {
     return std::all_of(text.begin(), text.end(), [&](char c) { return allowed(c); });
 }
@@ -177,8 +180,9 @@ Settings Settings::Parse(const std::string& text, const std::filesystem::path& p
 
     settings.version = root.Text("version", IsVersion, "dot-separated numbers");
     settings.debugPasswordHash = root.OptionalText(
-        "debugPasswordHash", [](const std::string& s) { return s.size() == 16 && AllOf(s, IsLowerHex); },
-        "null or 16 lower-case hexadecimal digits");
+        "debugPasswordHash",
+        [](const std::string& s) { return s.size() == kPasswordHashDigits && AllOf(s, IsLowerHex); },
+        "null or 32 lower-case hexadecimal digits");
     root.Done();
     return settings;
 }

@@ -61,7 +61,8 @@ struct Settings {
     SocialSettings social;
     LinkSettings links;
     std::string version;  // the game's own version, dot-separated numbers
-    /// The debug tools' password as its xxHash64 in 16 hexadecimal digits; empty: they cannot be unlocked.
+    /// The debug tools' password as its 128-bit XXH3 hash, high half first, in 32 lower-case hexadecimal
+    /// digits; empty (null in the file): they cannot be unlocked.
     std::string debugPasswordHash;
 
     /// Reads and checks `path`; throws `SettingsError` naming the path, the field and the reason.
