@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <set>
 
 #include "economy/levels/level_controller.h"
@@ -20,6 +21,13 @@ constexpr double kTutorialSettle = 1.2;
 /// Screens that only stand in the way; their close button puts them away.
 constexpr const char* kClosable[] = {"UIViewShop",         "UIViewMergeInfo", "UIViewStorage",
                                      "UIViewDailyMission", "UIViewAlbum",     "UIViewSyncAccount"};
+
+/// The career choice's buttons.
+constexpr const char* kCareerPrefix = "Career";
+/// Lessons of the side places: they block nothing and wait for screens to open and animations to
+/// end, so while they show nothing to follow the player waits with them rather than closing what
+/// they opened.
+constexpr const char* kSidePlaceLessons[] = {"GrowUp", "Vacation"};
 
 bool EndsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -73,7 +81,18 @@ std::optional<AutoplayMove> Autoplay::FollowTutorial(const AutoplaySight& sight)
     if (sight.tutorial.empty()) return std::nullopt;
     const std::string why = "follow tutorial " + sight.tutorial;
     if (sight.Has("TutorialCatcher")) return AutoplayMove{"tap TutorialCatcher", why + ": read on", 0.8};
-    if (sight.pointers.empty()) return std::nullopt;
+    // The grow-up lesson asks what the child dreams of being; any career will do.
+    if (const AutoplaySight::Target* career = sight.FindPrefix(kCareerPrefix))
+        return AutoplayMove{"tap " + career->name, why + ": choose a career", kTutorialSettle};
+    if (sight.pointers.empty()) {
+        if (std::find(std::begin(kSidePlaceLessons), std::end(kSidePlaceLessons), sight.tutorial) ==
+            std::end(kSidePlaceLessons))
+            return std::nullopt;
+        // They begin wherever the player is, and start from the home's album button.
+        if (sight.set == "Board" && sight.Has("ToHomeButton"))
+            return AutoplayMove{"tap ToHomeButton", why + ": the album is at home", 1.5};
+        return AutoplayMove{"wait 0.5", why + ": the next screen is on its way", 0};
+    }
     const AutoplaySight::Pointer& p = sight.pointers.front();
     const std::string from = std::to_string(p.x) + "," + std::to_string(p.y);
     if (!p.drag) return AutoplayMove{"tap " + from, why + ": tap where it points", kTutorialSettle};

@@ -12,9 +12,13 @@ void CountTutorialsDone(PlayerData& save, const std::vector<std::string>* names)
     auto& saved = save.TutorialSaveDatas;
     for (const TutorialSequenceRecord& seq : tutorial_registry::Main().Sequences) {
         if (names && std::find(names->begin(), names->end(), seq.Name) == names->end()) continue;
-        const bool listed = std::any_of(saved.begin(), saved.end(), [&](const auto& record) {
-            return record && record->TutorialSequenceId == seq.Name;
-        });
+        // A record the game keeps as not done (a lesson whose outcome the save lacks) counts as done too.
+        bool listed = false;
+        for (const auto& record : saved)
+            if (record && record->TutorialSequenceId == seq.Name) {
+                record->IsComplete = true;
+                listed = true;
+            }
         if (!listed)
             saved.push_back(std::make_shared<TutorialSequenceSaveData>(
                 TutorialSequenceSaveData{.TutorialSequenceId = seq.Name, .IsComplete = true}));

@@ -19,6 +19,7 @@
 #include "tools/gallery/props_page.h"
 #include "tools/gallery/room_page.h"
 #include "tools/gallery/screen_pages.h"
+#include "tools/gallery/side_lesson_pages.h"
 #include "tools/gallery/vacation_pages.h"
 #include "tools/gallery/vacation_room_page.h"
 
@@ -139,6 +140,9 @@ const std::vector<GalleryPage>& GalleryPages() {
             {"change_decor", BuildChangeDecorPage, 1.0},
             {"change_decor_hold", BuildChangeDecorHoldPage, 0.75},
             {"change_decor_hint", BuildChangeDecorHintPage, 4.0},
+            {"lesson_career", [](Scene& scene) { BuildGrowUpLessonPage(scene, 0); }, 1},
+            {"lesson_daydream_album", [](Scene& scene) { BuildGrowUpLessonPage(scene, 1); }, 1},
+            {"lesson_vacation_album", BuildVacationLessonPage, 1},
         };
         const std::vector<GalleryPage> rooms = RoomPages();
         list.insert(list.begin() + 1, rooms.begin(), rooms.end());

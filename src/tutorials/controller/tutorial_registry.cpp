@@ -27,8 +27,10 @@
 #include "tutorials/first_home/tutorial_sequence_go_to_meta_layout.h"
 #include "tutorials/first_home/tutorial_sequence_reward_layout.h"
 #include "tutorials/first_merge/tutorial_sequence_merge_layout.h"
+#include "tutorials/grow_up/tutorial_sequence_grow_up_layout.h"
 #include "tutorials/item_info/tutorial_sequence_item_info_layout.h"
 #include "tutorials/sequence/tutorial_sequence.h"
+#include "tutorials/vacation/tutorial_sequence_vacation_layout.h"
 
 namespace nest::tutorial_registry {
 
@@ -53,6 +55,8 @@ const std::map<std::string, Builder, std::less<>>& Builders() {
         {"TutorialSequenceEmptyGeneratorTwo", &BuildTutorialSequenceEmptyGeneratorTwo},
         {"TutorialSequenceEnergyRefill", &BuildTutorialSequenceEnergyRefill},
         {"TutorialSequenceAgeUp", &BuildTutorialSequenceAgeUp},
+        {"TutorialSequenceGrowUp", &BuildTutorialSequenceGrowUp},
+        {"TutorialSequenceVacation", &BuildTutorialSequenceVacation},
     };
     return builders;
 }
