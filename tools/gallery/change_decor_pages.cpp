@@ -3,9 +3,7 @@
 #include <memory>
 
 #include "app/scenes/main_scene.h"
-#include "board/merge/catalogue.h"
 #include "economy/tasks/task_list_db.h"
-#include "engine/assets/assets.h"
 #include "engine/core/app.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -15,12 +13,12 @@
 #include "engine/ui/pointer_event_data.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/hud/ui_view_home.h"
-#include "foundation/localization/strings.h"
 #include "foundation/persistence/persistent_data.h"
 #include "foundation/records/task_save_data.h"
 #include "home/decor/change_decor_button.h"
 #include "home/decor/ui_view_change_decor.h"
 #include "tools/drive/tutorials_done.h"
+#include "tools/gallery/screen_stage.h"
 
 namespace nest {
 
@@ -37,11 +35,7 @@ constexpr float kStartDelay = 0.1f;
 /// The main scene in room `kRoom` with its first upgrades bought, past the tutorials.
 void Stage(Scene& scene) {
     App& app = scene.GetApp();
-    Strings::LoadTables(app.GetAssets().ContentDir() / "text" / "files.json");
-    PersistentData::Load();
-    Catalogue::Load();
-    PlayerData& save = PersistentData::Data();
-    save.CurrentTaskListId = kRoom;
+    PlayerData& save = GameSaveStage(scene, kRoom);
     save.Currency = 140;
     save.Gems = 85;
     save.PurchasedUpgrades.clear();

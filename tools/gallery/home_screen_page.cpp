@@ -2,9 +2,7 @@
 
 #include <functional>
 
-#include "board/merge/catalogue.h"
 #include "economy/top_bar/ui_view_top_layout.h"
-#include "engine/assets/assets.h"
 #include "engine/core/app.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -12,10 +10,10 @@
 #include "foundation/framework/ui_controller.h"
 #include "foundation/hud/ui_view_home.h"
 #include "foundation/hud/ui_view_home_layout.h"
-#include "foundation/localization/strings.h"
 #include "foundation/persistence/persistent_data.h"
 #include "foundation/presentation/object_pooler.h"
 #include "tools/gallery/room_page.h"
+#include "tools/gallery/screen_stage.h"
 
 namespace nest {
 
@@ -37,12 +35,7 @@ protected:
 }  // namespace
 
 void BuildHomeScreenPage(Scene& scene) {
-    App& app = scene.GetApp();
-    Strings::LoadTables(app.GetAssets().ContentDir() / "text" / "files.json");
-    PersistentData::Load();
-    Catalogue::Load();
-    PlayerData& save = PersistentData::Data();
-    save.CurrentTaskListId = kRoom;
+    PlayerData& save = GameSaveStage(scene, kRoom);
     save.Currency = 140;
     save.Gems = 85;
     save.Energy = 64;

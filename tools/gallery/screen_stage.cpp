@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "board/merge/catalogue.h"
 #include "engine/assets/assets.h"
 #include "engine/core/app.h"
 #include "engine/core/component.h"
@@ -42,6 +43,15 @@ Object& BackdropStage(Scene& scene) {
     image.SetSprite(app.GetAssets().GetSprite("kit/backdrop", 1170));
     image.raycastTarget = false;
     return scene.CreateObject("UI");
+}
+
+PlayerData& GameSaveStage(Scene& scene, int age) {
+    Strings::LoadTables(scene.GetApp().GetAssets().ContentDir() / "text" / "files.json");
+    PersistentData::Load();
+    Catalogue::Load();
+    PlayerData& save = PersistentData::Data();
+    save.CurrentTaskListId = age;
+    return save;
 }
 
 void OpenLater(Scene& scene, std::function<void()> run) {

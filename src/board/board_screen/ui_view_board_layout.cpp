@@ -100,15 +100,6 @@ constexpr const char* kShopIcon = "emoji:1F6CD";
 constexpr const char* kStorageIcon = "emoji:1F4E6";
 constexpr const char* kUndoIcon = "emoji:21A9";
 
-/// A rectangle anchored to a corner of `parent`, its own pivot on that corner.
-RectTransform& Corner(RectTransform& parent, std::string name, glm::vec2 corner, glm::vec2 offset,
-                      glm::vec2 size) {
-    RectTransform& rect = AddUiChild(parent, std::move(name), size);
-    rect.anchorMin = rect.anchorMax = rect.pivot = corner;
-    rect.anchoredPosition = offset;
-    return rect;
-}
-
 /// An icon button with a short caption under its picture, in the quiet cream style.
 KitButton IconButton(RectTransform& parent, const std::string& name, const std::string& icon,
                      const std::string& label, glm::vec2 size) {
@@ -186,7 +177,7 @@ ItemInfoPanel& BuildItemInfoPanel(RectTransform& band) {
 
     RectTransform& mainSlot = ActionSlot(row, "OpenSlot", kMainWidth, kActionHeight + kCaptionHeight);
     RectTransform& captionRect =
-        Corner(mainSlot, "Caption", {0.5f, 1}, {0, 0}, {kMainWidth + 40, kCaptionHeight});
+        AddCornerChild(mainSlot, "Caption", {0.5f, 1}, {0, 0}, {kMainWidth + 40, kCaptionHeight});
     Text& caption = AddLabel(captionRect, "", kCaptionFont, theme.colors.cocoa);
     panel.OpenTopText = Handle<Text>(&caption);
     KitButton open = BuildButton(
@@ -217,11 +208,13 @@ UIViewStorage& BuildUIViewStorage(Object& uiRoot, KitButton storageButton, RectT
     PopupFrame frame = BuildPopup(canvas, {.title = Strings::Get("STORAGE"), .size = kStoragePanel});
     frame.close.root->SetName("CloseButton");
 
-    RectTransform& hint = Corner(*frame.body, "Hint", {0.5f, 1}, {0, -10}, {kStoragePanel.x - 120, 100});
+    RectTransform& hint =
+        AddCornerChild(*frame.body, "Hint", {0.5f, 1}, {0, -10}, {kStoragePanel.x - 120, 100});
     AddLabel(hint, Strings::Get("STORAGE_HINT"), theme.fonts.body, theme.colors.cocoa);
 
-    RectTransform& container = Corner(*frame.body, "Container", {0.5f, 1}, {0, -130},
-                                      {4 * kSlotSize.x + 3 * kSlotGap, 5 * kSlotSize.y + 4 * kSlotGap});
+    RectTransform& container =
+        AddCornerChild(*frame.body, "Container", {0.5f, 1}, {0, -130},
+                       {4 * kSlotSize.x + 3 * kSlotGap, 5 * kSlotSize.y + 4 * kSlotGap});
     auto& grid = container.GetObject().AddComponent<GridLayout>();
     grid.cellSize = kSlotSize;
     grid.spacing = {kSlotGap, kSlotGap};
@@ -255,7 +248,7 @@ UIViewStorage& BuildUIViewStorage(Object& uiRoot, KitButton storageButton, RectT
     // The price (with its gem) under a plus: the price text brings its own gem picture.
     KitButton purchase = BuildButton(buy, {.style = ButtonStyle::Purple, .label = "0", .size = kSlotSize});
     purchase.root->SetName("PurchaseButton");
-    RectTransform& plus = Corner(*purchase.face, "Plus", {0.5f, 1}, {0, -18}, {80, 80});
+    RectTransform& plus = AddCornerChild(*purchase.face, "Plus", {0.5f, 1}, {0, -18}, {80, 80});
     AddPicture(plus, "kit/plus", 80);
     RectTransform& price = *purchase.label->GetObject().GetComponent<RectTransform>();
     price.SetAnchors({0, 0}, {1, 0});
@@ -281,8 +274,8 @@ UIViewStorage& BuildUIViewStorage(Object& uiRoot, KitButton storageButton, RectT
 RectTransform& CardGrid(RectTransform& parent, const std::string& name, int count, float y) {
     const int rows = (count + 3) / 4;
     RectTransform& grid =
-        Corner(parent, name, {0.5f, 1}, {0, y},
-               {4 * kCardSize.x + 3 * kCardGap, rows * kCardSize.y + (rows - 1) * kCardGap});
+        AddCornerChild(parent, name, {0.5f, 1}, {0, y},
+                       {4 * kCardSize.x + 3 * kCardGap, rows * kCardSize.y + (rows - 1) * kCardGap});
     auto& layout = grid.GetObject().AddComponent<GridLayout>();
     layout.cellSize = kCardSize;
     layout.spacing = {kCardGap, kCardGap};
@@ -302,7 +295,7 @@ UIViewMergeInfo& BuildUIViewMergeInfo(Object& uiRoot) {
     RectTransform& grid = CardGrid(*frame.body, "Grid", kChainCards, -10);
     const float headerY = -10 - (3 * kCardSize.y + 2 * kCardGap) - 40;
     RectTransform& header =
-        Corner(*frame.body, "Header", {0.5f, 1}, {0, headerY}, {kMergeInfoPanel.x - 100, 76});
+        AddCornerChild(*frame.body, "Header", {0.5f, 1}, {0, headerY}, {kMergeInfoPanel.x - 100, 76});
     AddShape(header, theme.colors.header, theme.widgets.cornerRadius);
     Handle<Text> headerText = BuildTitleText(header, "", {kMergeInfoPanel.x - 140, 64}, theme.colors.cocoa);
     const float sectionY = headerY - 76 - 24;
@@ -361,10 +354,10 @@ UIViewBoard& BuildUIViewBoard(Object& uiRoot) {
     taskView.DailyTaskUI = Handle<DailyTasks>(&BuildDailyTasks(*taskView.LayoutGroup));
     taskView.BonusTaskUI = Handle<BonusTaskUI>(&BuildBonusTaskUI(*taskView.LayoutGroup));
     // The reward stack's button waits at the row's left, where the row makes room while it shows.
-    RectTransform& rewardPlace =
-        Corner(strip, "RewardPlace", {0, 0.5f},
-               {kMargin * 2 + kStripButtonSize.x + (BoardTaskView::kRewardRoom - kSideColumnWidth) / 2, 0},
-               {kSideColumnWidth, kSideColumnWidth});
+    RectTransform& rewardPlace = AddCornerChild(
+        strip, "RewardPlace", {0, 0.5f},
+        {kMargin * 2 + kStripButtonSize.x + (BoardTaskView::kRewardRoom - kSideColumnWidth) / 2, 0},
+        {kSideColumnWidth, kSideColumnWidth});
     BuildRewardUI(rewardPlace.GetObject());
 
     // Under the board: the item panel, and beside it the storage button.
@@ -373,8 +366,8 @@ UIViewBoard& BuildUIViewBoard(Object& uiRoot) {
     bottom.pivot = {0.5f, 0};
     bottom.sizeDelta.y = metrics::kBottomBand;
     ItemInfoPanel& panel = BuildItemInfoPanel(bottom);
-    RectTransform& storageRect =
-        Corner(bottom, "StoragePlace", {1, 0}, {-kMargin, kMargin}, {kSideColumnWidth, kStorageButtonHeight});
+    RectTransform& storageRect = AddCornerChild(bottom, "StoragePlace", {1, 0}, {-kMargin, kMargin},
+                                                {kSideColumnWidth, kStorageButtonHeight});
     RectTransform& glow =
         AddUiChild(storageRect, "AddGlow", {kSideColumnWidth * 1.3f, kSideColumnWidth * 1.3f});
     Image& glowImage = AddPicture(glow, "kit/tap_ring", kSideColumnWidth * 1.3f);

@@ -19,15 +19,6 @@ constexpr float kArrowSize = 36;
 constexpr glm::vec4 kHighlight{1.0f, 0.86f, 0.45f, 1.0f};
 constexpr const char* kQuestionIcon = "emoji:2753";
 
-/// A rectangle anchored to a corner of `parent`, its own pivot on that corner.
-RectTransform& Corner(RectTransform& parent, std::string name, glm::vec2 corner, glm::vec2 offset,
-                      glm::vec2 size) {
-    RectTransform& rect = AddUiChild(parent, std::move(name), size);
-    rect.anchorMin = rect.anchorMax = rect.pivot = corner;
-    rect.anchoredPosition = offset;
-    return rect;
-}
-
 }  // namespace
 
 ItemInfoWindowUI& BuildLevelCard(RectTransform& parent, const std::string& name) {
@@ -35,14 +26,15 @@ ItemInfoWindowUI& BuildLevelCard(RectTransform& parent, const std::string& name)
     RectTransform& rect = AddUiChild(parent, name, kLevelCardSize);
     RoundedRect& window = AddShape(rect, theme.colors.creamShade, theme.widgets.cornerRadius,
                                    theme.widgets.lineWidth, theme.colors.creamLine);
-    RectTransform& iconRect = Corner(rect, "Icon", {0.5f, 1}, {0, -12}, {kCardIcon, kCardIcon});
+    RectTransform& iconRect = AddCornerChild(rect, "Icon", {0.5f, 1}, {0, -12}, {kCardIcon, kCardIcon});
     Image& icon = AddPicture(iconRect, kQuestionIcon, kCardIcon);
-    RectTransform& questionRect = Corner(rect, "Question", {0.5f, 1}, {0, -30}, glm::vec2(kQuestionSize));
+    RectTransform& questionRect =
+        AddCornerChild(rect, "Question", {0.5f, 1}, {0, -30}, glm::vec2(kQuestionSize));
     AddPicture(questionRect, kQuestionIcon, kQuestionSize);
-    RectTransform& levelRect = Corner(rect, "Level", {0.5f, 0}, {0, 6}, {kLevelCardSize.x - 20, 48});
+    RectTransform& levelRect = AddCornerChild(rect, "Level", {0.5f, 0}, {0, 6}, {kLevelCardSize.x - 20, 48});
     Text& level = AddLabel(levelRect, "1", theme.fonts.caption, theme.colors.cocoa);
     RectTransform& arrowRect =
-        Corner(rect, "Arrow", {1, 0.5f}, {kLevelCardGap * 0.5f, 0}, glm::vec2(kArrowSize));
+        AddCornerChild(rect, "Arrow", {1, 0.5f}, {kLevelCardGap * 0.5f, 0}, glm::vec2(kArrowSize));
     arrowRect.pivot = {0.5f, 0.5f};
     AddPicture(arrowRect, "kit/arrow", kArrowSize);
 

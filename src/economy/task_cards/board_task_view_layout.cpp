@@ -17,13 +17,13 @@
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/horizontal_layout.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rounded_rect.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "foundation/kit/kit_button.h"
 #include "foundation/kit/labels.h"
+#include "foundation/kit/scroll_list.h"
 #include "foundation/kit/theme.h"
 #include "foundation/kit/ui_node.h"
 #include "foundation/localization/strings.h"
@@ -166,10 +166,7 @@ MergeObjectUI& BuildTaskSlot(RectTransform& row, int index) {
 }
 
 BoardTaskView& BuildBoardTaskView(RectTransform& area) {
-    area.GetObject().AddComponent<RectMask>();
-    // Drags between the cards land on this clear backing and scroll the row.
-    AddShape(area, {0, 0, 0, 0}, 0).raycastTarget = true;
-    auto& scroll = area.GetObject().AddComponent<ScrollView>();
+    ScrollView& scroll = AddScrollArea(area);
     scroll.horizontal = true;
     scroll.vertical = false;
     RectTransform& row = AddStretchedChild(area, "Row");

@@ -28,6 +28,14 @@ RectTransform& AddUiChild(RectTransform& parent, std::string name, glm::vec2 siz
     return rect;
 }
 
+RectTransform& AddCornerChild(RectTransform& parent, std::string name, glm::vec2 corner, glm::vec2 offset,
+                              glm::vec2 size) {
+    RectTransform& rect = AddUiChild(parent, std::move(name), size);
+    rect.anchorMin = rect.anchorMax = rect.pivot = corner;
+    rect.anchoredPosition = offset;
+    return rect;
+}
+
 RectTransform& AddStretchedChild(RectTransform& parent, std::string name, glm::vec4 insets) {
     auto& rect = parent.GetObject().CreateChild(std::move(name)).AddComponent<RectTransform>();
     rect.Stretch(insets);

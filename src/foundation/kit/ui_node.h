@@ -17,6 +17,10 @@ struct Theme;
 
 /// A new child object of `parent` with a RectTransform, centred, of `size`.
 RectTransform& AddUiChild(RectTransform& parent, std::string name, glm::vec2 size = {100, 100});
+/// A new child of `size` anchored to the `corner` of `parent` (0..1 on each axis), its own pivot on
+/// that corner, `offset` from it.
+RectTransform& AddCornerChild(RectTransform& parent, std::string name, glm::vec2 corner, glm::vec2 offset,
+                              glm::vec2 size);
 /// A new child stretched over `parent` with these insets (left, bottom, right, top).
 RectTransform& AddStretchedChild(RectTransform& parent, std::string name, glm::vec4 insets = {0, 0, 0, 0});
 

@@ -9,18 +9,16 @@
 #include "engine/core/template.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/content_size_fitter.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rounded_rect.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
-#include "engine/ui/vertical_layout.h"
 #include "foundation/kit/badge.h"
 #include "foundation/kit/kit_button.h"
 #include "foundation/kit/labels.h"
 #include "foundation/kit/progress_bar.h"
+#include "foundation/kit/scroll_list.h"
 #include "foundation/kit/theme.h"
 #include "foundation/kit/ui_node.h"
 #include "foundation/localization/strings.h"
@@ -251,24 +249,7 @@ Handle<ScrollView> BuildMemories(RectTransform& canvas, Handle<Object>& window) 
     RectTransform& page = AddStretchedChild(canvas, "Memories",
                                             {album_page::kPageInsetLeft, album_page::kPageInsetBottom,
                                              album_page::kPageInsetRight, album_page::kPageInsetTop});
-    page.GetObject().AddComponent<RectMask>();
-    // Drags between the cards land on this clear backing and scroll the list.
-    AddShape(page, {0, 0, 0, 0}, 0).raycastTarget = true;
-    auto& scroll = page.GetObject().AddComponent<ScrollView>();
-    RectTransform& list = AddStretchedChild(page, "List");
-    list.anchorMin = {0, 1};
-    list.anchorMax = {1, 1};
-    list.pivot = {0.5f, 1};
-    auto& layout = list.GetObject().AddComponent<VerticalLayout>();
-    layout.spacing = kListGap;
-    layout.padding.top = layout.padding.bottom = kListPad;
-    layout.controlChildWidth = false;
-    layout.controlChildHeight = false;
-    layout.childForceExpandHeight = false;
-    layout.childForceExpandWidth = false;
-    layout.childAlignment = LayoutGroup::Alignment::UpperCenter;
-    list.GetObject().AddComponent<ContentSizeFitter>().verticalFit = ContentSizeFitter::Fit::PreferredSize;
-    scroll.content = Handle<RectTransform>(&list);
+    ScrollView& scroll = *AddVerticalScrollList(page, kListGap, kListPad).scroll;
     window = page.GetObject();
     page.GetObject().SetActive(false);
     return Handle<ScrollView>(&scroll);

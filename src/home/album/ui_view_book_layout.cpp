@@ -8,14 +8,12 @@
 #include "engine/core/template.h"
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/grid_layout.h"
-#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rounded_rect.h"
-#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
-#include "engine/ui/vertical_layout.h"
 #include "foundation/kit/kit_button.h"
 #include "foundation/kit/labels.h"
+#include "foundation/kit/scroll_list.h"
 #include "foundation/kit/theme.h"
 #include "foundation/kit/ui_node.h"
 #include "foundation/localization/strings.h"
@@ -123,23 +121,7 @@ Handle<BookItemInfoUI> BuildChain(RectTransform& list, MergeType type) {
 
 BookCategory BuildCategory(RectTransform& page, int index, int count, const CategorySpec& spec) {
     RectTransform& panel = AddStretchedChild(page, std::string("Page") + spec.name);
-    panel.GetObject().AddComponent<RectMask>();
-    AddShape(panel, {0, 0, 0, 0}, 0).raycastTarget = true;
-    auto& scroll = panel.GetObject().AddComponent<ScrollView>();
-    RectTransform& list = AddStretchedChild(panel, "List");
-    list.anchorMin = {0, 1};
-    list.anchorMax = {1, 1};
-    list.pivot = {0.5f, 1};
-    auto& layout = list.GetObject().AddComponent<VerticalLayout>();
-    layout.spacing = kChainGap;
-    layout.padding.top = layout.padding.bottom = kListPad;
-    layout.controlChildWidth = false;
-    layout.controlChildHeight = false;
-    layout.childForceExpandHeight = false;
-    layout.childForceExpandWidth = false;
-    layout.childAlignment = LayoutGroup::Alignment::UpperCenter;
-    list.GetObject().AddComponent<ContentSizeFitter>().verticalFit = ContentSizeFitter::Fit::PreferredSize;
-    scroll.content = Handle<RectTransform>(&list);
+    RectTransform& list = *AddVerticalScrollList(panel, kChainGap, kListPad).list;
 
     BookCategory category;
     category.Name = spec.name;

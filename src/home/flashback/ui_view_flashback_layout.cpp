@@ -2,8 +2,8 @@
 
 #include "engine/core/object.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/text.h"
 #include "foundation/kit/kit_button.h"
+#include "foundation/kit/place_ribbon.h"
 #include "foundation/kit/theme.h"
 #include "foundation/kit/ui_node.h"
 #include "foundation/localization/strings.h"
@@ -17,38 +17,18 @@ namespace nest {
 namespace {
 // Over the home screen (10), under the top bar (30).
 constexpr int kSortOrder = 12;
-constexpr float kRibbonWidth = 760;
 constexpr float kRibbonY = 250;
-// Where the ribbon art's front band lies, as fractions of its height from the bottom.
-constexpr float kBandBottom = 0.24f;
-constexpr float kBandTop = 0.90f;
-constexpr float kCloseGap = 24;
 constexpr float kEdge = 40;
 constexpr float kRollerGap = 40;
 }  // namespace
 
 UIViewFlashback& BuildUIViewFlashback(Object& uiRoot) {
     const Theme& theme = Theme::Get(uiRoot.GetScene().GetApp());
-    const float height = theme.panel.ribbonHeight;
     RectTransform& canvas = AddScreenCanvas(uiRoot, "UIViewFlashback", kSortOrder);
 
     // The room fills the screen; the ribbon and the way back sit low, where the board button was.
-    RectTransform& ribbon = AddUiChild(canvas, "Ribbon", {kRibbonWidth, height});
-    ribbon.anchorMin = ribbon.anchorMax = {0.5f, 0.0f};
-    ribbon.anchoredPosition = {-(theme.panel.closeSize + kCloseGap) * 0.5f, kRibbonY};
-    AddSlicedArt(ribbon, "kit/ribbon", height);
-    RectTransform& titleRect = AddStretchedChild(ribbon, "Title",
-                                                 {theme.panel.ribbonTextInset, height * kBandBottom,
-                                                  theme.panel.ribbonTextInset, height * (1 - kBandTop)});
-    Text& title = AddLabel(titleRect, Strings::Get("FLASHBACK_TITLE"), theme.fonts.title, theme.colors.white,
-                           theme.fonts.titleOutline, theme.colors.ribbonLine);
-    title.wrap = false;
-
-    KitButton close = BuildCloseButton(canvas);
-    close.root->SetName("FlashbackCloseButton");
-    close.rect->anchorMin = close.rect->anchorMax = {0.5f, 0.0f};
-    close.rect->anchoredPosition = {kRibbonWidth * 0.5f + kCloseGap * 0.5f,
-                                    kRibbonY + height * (kBandBottom + kBandTop) * 0.5f - height * 0.5f};
+    const KitButton close =
+        BuildPlaceRibbon(canvas, kRibbonY, Strings::Get("FLASHBACK_TITLE"), "FlashbackCloseButton").close;
 
     // The earlier room can be restyled too: the change-decor button stands at the right edge, above
     // the way back.

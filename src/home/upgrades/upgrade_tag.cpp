@@ -7,7 +7,6 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "foundation/audio/sound_controller.h"
@@ -17,19 +16,13 @@
 #include "foundation/persistence/save_manager.h"
 #include "foundation/scenes/scene_controller.h"
 #include "home/sets/home_set.h"
+#include "home/upgrades/tag_motion.h"
 #include "home/upgrades/tag_placement.h"
 #include "home/upgrades/upgrade_data.h"
 
 namespace nest {
 
 namespace {
-constexpr float kPopScale = 1.35f;
-constexpr float kPopSeconds = 0.25f;
-constexpr float kSettleSeconds = 0.1f;
-constexpr float kPulseScale = 1.35f;
-constexpr float kPulseSeconds = 0.35f;
-constexpr float kStillSeconds = 0.15f;
-constexpr float kStillAlpha = 0.45f;
 constexpr float kMessageFontSize = 45.0f;
 constexpr float kMessageIconSize = 600.0f;
 
@@ -66,28 +59,12 @@ void UpgradeTag::Setup(UpgradeData& data) {
 
     object.SetActive(true);
     Place();
-    object.GetTransform().localScale = glm::vec3(0.0f);
-    tweens.Sequence()
-        .Append(tweens.Scale(object, kPopScale, kPopSeconds))
-        .Append(tweens.Scale(object, 1.0f, kSettleSeconds))
-        .SetTarget(object);
+    PopTagIn(object);
 }
 
 void UpgradeTag::CanAffordCheck(int /*amount*/, int /*newTotal*/) {
     if (!Notify || !_CachedData) return;
-    Tweens& tweens = GetApp().GetTweens();
-    const bool affordable = CurrencyManager::CanAfford(_CachedData->Cost);
-    // Still, the mark fades back, so that a glance tells what can be bought now.
-    if (Image* mark = Notify->GetComponentInChildren<Image>(true))
-        mark->color.a = affordable ? 1.0f : kStillAlpha;
-    if (affordable) {
-        if (NotifyTween.IsActive()) return;
-        Notify->GetTransform().localScale = glm::vec3(1.0f);
-        NotifyTween = tweens.Scale(Notify, kPulseScale, kPulseSeconds).SetLoops(-1, LoopType::Yoyo);
-    } else {
-        NotifyTween.Kill();
-        tweens.Scale(Notify, 1.0f, kStillSeconds);
-    }
+    ShowTagAffordable(*Notify, NotifyTween, CurrencyManager::CanAfford(_CachedData->Cost));
 }
 
 void UpgradeTag::OpenQuestPanel() {

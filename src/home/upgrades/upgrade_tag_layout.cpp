@@ -35,11 +35,7 @@ void FillUpgradeTag(Object& root) {
     const Theme& theme = Theme::Get(root.GetScene().GetApp());
     RectTransform& body = BuildTagBubble(root, kTagSize);
 
-    RectTransform& nameRect = AddUiChild(body, "Name", kNameSize);
-    nameRect.anchorMin = nameRect.anchorMax = {0.5f, 1.0f};
-    nameRect.anchoredPosition = {0, -12 - kNameSize.y * 0.5f};
-    Text& name = AddLabel(nameRect, "", kNameFont, theme.colors.cocoa);
-    name.wrap = false;
+    Text& name = AddTagName(body, kNameSize, kNameFont);
 
     RectTransform& costRect = AddUiChild(body, "Cost", kCostSize);
     costRect.anchorMin = costRect.anchorMax = {0.5f, 0.0f};
@@ -81,6 +77,16 @@ RectTransform& BuildTagBubble(Object& root, glm::vec2 size) {
     joint.anchoredPosition = {0, kPointerSize * 0.25f + theme.widgets.lineWidth * 1.5f};
     AddShape(joint, theme.colors.cream, 0);
     return body;
+}
+
+Text& AddTagName(RectTransform& body, glm::vec2 size, float font) {
+    const Theme& theme = Theme::Get(body.GetObject().GetScene().GetApp());
+    RectTransform& rect = AddUiChild(body, "Name", size);
+    rect.anchorMin = rect.anchorMax = {0.5f, 1.0f};
+    rect.anchoredPosition = {0, -12 - size.y * 0.5f};
+    Text& name = AddLabel(rect, "", font, theme.colors.cocoa);
+    name.wrap = false;
+    return name;
 }
 
 Object& AddTagNotify(RectTransform& body) {

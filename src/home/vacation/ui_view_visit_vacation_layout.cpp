@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "foundation/kit/kit_button.h"
 #include "foundation/kit/labels.h"
+#include "foundation/kit/place_ribbon.h"
 #include "foundation/kit/progress_bar.h"
 #include "foundation/kit/theme.h"
 #include "foundation/kit/ui_node.h"
@@ -33,12 +34,7 @@ constexpr float kBarFoot = 40;
 constexpr float kMarkSize = 56;
 constexpr glm::vec2 kMarkTextSize{110, 50};
 constexpr float kMarkFont = 34;
-constexpr float kRibbonWidth = 760;
 constexpr float kRibbonY = 250;
-// Where the ribbon art's front band lies, as fractions of its height from the bottom.
-constexpr float kBandBottom = 0.24f;
-constexpr float kBandTop = 0.90f;
-constexpr float kCloseGap = 24;
 
 /// The energy mark over the bar at `count` of the thirty purchases, with its reward under it.
 Object& AddMilestoneMark(RectTransform& bar, const Theme& theme, int count, int reward) {
@@ -94,22 +90,8 @@ UIViewVisitVacation& BuildUIViewVisitVacation(Object& uiRoot) {
                          VacationUpgradeProgress::THIRD_MILESTONE_REWARDS);
 
     // The place's name and the way back, low, where the home's board button stands.
-    const float height = theme.panel.ribbonHeight;
-    RectTransform& ribbon = AddUiChild(canvas, "Ribbon", {kRibbonWidth, height});
-    ribbon.anchorMin = ribbon.anchorMax = {0.5f, 0.0f};
-    ribbon.anchoredPosition = {-(theme.panel.closeSize + kCloseGap) * 0.5f, kRibbonY};
-    AddSlicedArt(ribbon, "kit/ribbon", height);
-    RectTransform& titleRect = AddStretchedChild(ribbon, "Title",
-                                                 {theme.panel.ribbonTextInset, height * kBandBottom,
-                                                  theme.panel.ribbonTextInset, height * (1 - kBandTop)});
-    Text& title = AddLabel(titleRect, Strings::Get("VAC_TITLE"), theme.fonts.title, theme.colors.white,
-                           theme.fonts.titleOutline, theme.colors.ribbonLine);
-    title.wrap = false;
-    KitButton close = BuildCloseButton(canvas);
-    close.root->SetName("VacationCloseButton");
-    close.rect->anchorMin = close.rect->anchorMax = {0.5f, 0.0f};
-    close.rect->anchoredPosition = {kRibbonWidth * 0.5f + kCloseGap * 0.5f,
-                                    kRibbonY + height * (kBandBottom + kBandTop) * 0.5f - height * 0.5f};
+    const KitButton close =
+        BuildPlaceRibbon(canvas, kRibbonY, Strings::Get("VAC_TITLE"), "VacationCloseButton").close;
 
     VacationQuestPanel& panel = BuildVacationQuestPanel(canvas);
     panel._tagContainer = tags.GetObject();

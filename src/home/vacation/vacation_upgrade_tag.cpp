@@ -6,11 +6,11 @@
 #include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
-#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "foundation/audio/sound_controller.h"
 #include "foundation/localization/strings.h"
+#include "home/upgrades/tag_motion.h"
 #include "home/upgrades/tag_placement.h"
 #include "home/vacation/ui_view_visit_vacation.h"
 #include "home/vacation/vacation_controller.h"
@@ -19,16 +19,6 @@
 #include "home/vacation/vacation_upgrade_data.h"
 
 namespace nest {
-
-namespace {
-constexpr float kPopScale = 1.35f;
-constexpr float kPopSeconds = 0.25f;
-constexpr float kSettleSeconds = 0.1f;
-constexpr float kPulseScale = 1.35f;
-constexpr float kPulseSeconds = 0.35f;
-constexpr float kStillSeconds = 0.15f;
-constexpr float kStillAlpha = 0.45f;
-}  // namespace
 
 void VacationUpgradeTag::Setup(VacationUpgradeData& data) {
     _cachedData = Handle<VacationUpgradeData>(data);
@@ -54,11 +44,7 @@ void VacationUpgradeTag::Setup(VacationUpgradeData& data) {
     tweens.KillTarget(object);
     object.SetActive(true);
     Place();
-    object.GetTransform().localScale = glm::vec3(0.0f);
-    tweens.Sequence()
-        .Append(tweens.Scale(object, kPopScale, kPopSeconds))
-        .Append(tweens.Scale(object, 1.0f, kSettleSeconds))
-        .SetTarget(object);
+    PopTagIn(object);
 
     VacationUpgradeController::EnsureGoal(data);
     VacationUpgradeController::LogGoals();
@@ -66,19 +52,7 @@ void VacationUpgradeTag::Setup(VacationUpgradeData& data) {
 
 void VacationUpgradeTag::CanAffordCheck(int /*amount*/, int /*newTotal*/) {
     if (!_notify || !_cachedData) return;
-    Tweens& tweens = GetApp().GetTweens();
-    const bool affordable = CurrencyManager::CanAfford(_cachedData->Cost);
-    // Still, the mark fades back, so that a glance tells what the gems buy now.
-    if (Image* mark = _notify->GetComponentInChildren<Image>(true))
-        mark->color.a = affordable ? 1.0f : kStillAlpha;
-    if (affordable) {
-        if (_notifyTween.IsActive()) return;
-        _notify->GetTransform().localScale = glm::vec3(1.0f);
-        _notifyTween = tweens.Scale(_notify, kPulseScale, kPulseSeconds).SetLoops(-1, LoopType::Yoyo);
-    } else {
-        _notifyTween.Kill();
-        tweens.Scale(_notify, 1.0f, kStillSeconds);
-    }
+    ShowTagAffordable(*_notify, _notifyTween, CurrencyManager::CanAfford(_cachedData->Cost));
 }
 
 void VacationUpgradeTag::SetGoalMet(bool met) {

@@ -1,12 +1,10 @@
 #include "home/vacation/vacation_upgrade_tag_layout.h"
 
 #include "engine/core/object.h"
-#include "engine/core/scene.h"
 #include "engine/core/template.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "foundation/kit/theme.h"
 #include "foundation/kit/ui_node.h"
 #include "foundation/presentation/object_pooler.h"
 #include "home/upgrades/upgrade_tag_layout.h"
@@ -26,14 +24,9 @@ constexpr const char* kBarrierSprite = "emoji:1F6A7";
 /// The home's tag bubble with the upgrade's name and, below it, a barrier while the goal is open and
 /// a hammer once it is met.
 void FillVacationUpgradeTag(Object& root) {
-    const Theme& theme = Theme::Get(root.GetScene().GetApp());
     RectTransform& body = BuildTagBubble(root, kTagSize);
 
-    RectTransform& nameRect = AddUiChild(body, "Name", kNameSize);
-    nameRect.anchorMin = nameRect.anchorMax = {0.5f, 1.0f};
-    nameRect.anchoredPosition = {0, -12 - kNameSize.y * 0.5f};
-    Text& name = AddLabel(nameRect, "", kNameFont, theme.colors.cocoa);
-    name.wrap = false;
+    Text& name = AddTagName(body, kNameSize, kNameFont);
 
     auto addIcon = [&body](const char* objectName, const char* sprite) -> Object& {
         RectTransform& rect = AddUiChild(body, objectName, glm::vec2(kIconSize));
