@@ -15,6 +15,7 @@
 #include "foundation/hud/ui_view_home.h"
 #include "foundation/persistence/persistent_data.h"
 #include "foundation/records/task_save_data.h"
+#include "home/daydream/day_dream_save_data.h"
 #include "home/decor/change_decor_button.h"
 #include "home/decor/ui_view_change_decor.h"
 #include "tools/drive/tutorials_done.h"
@@ -49,6 +50,8 @@ void Stage(Scene& scene) {
         save.TaskSaves.push_back(record);
     }
     CountTutorialsDone(save, nullptr);
+    // The career choice has been made, so its lesson stays away.
+    DayDreamSaveData::Load()->Unlocked = true;
     BuildMainScene(scene);
 }
 
