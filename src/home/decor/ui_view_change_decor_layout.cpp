@@ -131,12 +131,8 @@ UIViewChangeDecor& BuildUIViewChangeDecor(Object& uiRoot) {
 }
 
 void AddChangeTagPool(ObjectPooler& uiPool, Object& container) {
-    RoomController& rooms = RoomController::Instance();
-    std::size_t largest = 1;
-    for (int i = 0; i < rooms.RoomCount(); ++i)
-        largest = std::max(largest, rooms.GetRoom(i)->Definition().Upgrades.size());
-    uiPool.pools.push_back(
-        {ChangeTag::kPoolTag, Template("ChangeTag", FillChangeTag), static_cast<int>(largest), &container});
+    uiPool.pools.push_back({ChangeTag::kPoolTag, Template("ChangeTag", FillChangeTag),
+                            RoomController::Instance().MostUpgrades(), &container});
 }
 
 }  // namespace nest

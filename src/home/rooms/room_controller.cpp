@@ -1,5 +1,6 @@
 #include "home/rooms/room_controller.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "engine/core/app.h"
 #include "engine/data/log.h"
 #include "engine/render/prop_library.h"
+#include "home/rooms/room_definition.h"
 
 namespace nest {
 
@@ -24,6 +26,12 @@ const RoomTemplate* RoomController::GetRoom(int id) {
 
 int RoomController::RoomCount() {
     return static_cast<int>(Rooms().size());
+}
+
+int RoomController::MostUpgrades() {
+    std::size_t most = 1;
+    for (const RoomTemplate& room : Rooms()) most = std::max(most, room.Definition().Upgrades.size());
+    return static_cast<int>(most);
 }
 
 PropLibrary& RoomController::Props() {

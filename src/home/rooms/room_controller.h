@@ -19,6 +19,8 @@ public:
     /// Room `id`; past the end logs "Room out of range: " with the index and returns null.
     const RoomTemplate* GetRoom(int id);
     int RoomCount();
+    /// The most upgrades any room has (at least 1): how many tags a room's screens may show at once.
+    int MostUpgrades();
     /// The prop library the rooms are built from, shared with the vacation home's room.
     PropLibrary& Props();
 

@@ -100,12 +100,8 @@ Object& AddTagNotify(RectTransform& body) {
 }
 
 void AddUpgradeTagPool(ObjectPooler& uiPool, Object& container) {
-    RoomController& rooms = RoomController::Instance();
-    std::size_t largest = 1;
-    for (int i = 0; i < rooms.RoomCount(); ++i)
-        largest = std::max(largest, rooms.GetRoom(i)->Definition().Upgrades.size());
     uiPool.pools.push_back({UpgradeTag::kPoolTag, Template("UpgradeTag", FillUpgradeTag),
-                            static_cast<int>(largest), &container});
+                            RoomController::Instance().MostUpgrades(), &container});
 }
 
 }  // namespace nest
