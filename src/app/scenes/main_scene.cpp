@@ -69,6 +69,7 @@
 #include "home/vacation/vacation_upgrade_controller.h"
 #include "home/vacation/vacation_upgrade_tag_layout.h"
 #include "online/ab/ab_data.h"
+#include "store/shop/ui_view_shop.h"
 #include "tutorials/controller/tutorial_controller.h"
 #include "tutorials/controller/tutorial_registry.h"
 
@@ -181,6 +182,8 @@ void BuildMainScene(Scene& scene) {
     BuildBoardPopups(ui);
     BuildStorageDropTarget(ui, storage, *boardCamera);
     BuildUIViewTop(ui);
+    BuildUIViewShop(ui);
+    // [store screens]
     // [economy screens]
     BuildUIViewEnergyRefill(ui);
     BuildUIViewDailyMission(ui, homeView.DailyMissionTimerText.Get());

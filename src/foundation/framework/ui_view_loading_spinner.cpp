@@ -14,7 +14,7 @@ void UIViewLoadingSpinner::OnPurchaseStarted() {
     PurchaseManager& purchases = PurchaseManager::Instance();
     purchases.OnPurchaseItemFailed.Remove(failed_);
     purchases.OnPurchaseSuccess.Remove(succeeded_);
-    failed_ = purchases.OnPurchaseItemFailed.Add(*this, [](const std::string&) { Close(); });
+    failed_ = purchases.OnPurchaseItemFailed.Add(*this, [](PurchaseFailureReason) { Close(); });
     succeeded_ = purchases.OnPurchaseSuccess.Add(*this, [] { Close(); });
 }
 

@@ -84,11 +84,15 @@ RoundedRect& AddRaisedShape(RectTransform& rect, Lift lift, glm::vec4 color, flo
 
 Image& AddPicture(RectTransform& rect, const std::string& sprite, float units) {
     auto& image = rect.GetObject().AddComponent<Image>();
-    image.SetSprite(
-        rect.GetApp().GetAssets().GetSprite(sprite, static_cast<int>(std::ceil(units * kPixelsPerUnit))));
+    ShowPicture(image, sprite, units);
     image.preserveAspect = true;
     image.raycastTarget = false;
     return image;
+}
+
+void ShowPicture(Image& image, const std::string& sprite, float units) {
+    image.SetSprite(
+        image.GetApp().GetAssets().GetSprite(sprite, static_cast<int>(std::ceil(units * kPixelsPerUnit))));
 }
 
 Image& AddSlicedArt(RectTransform& rect, const std::string& sprite, float height) {

@@ -39,6 +39,8 @@ float LineHeight(float size, float outlineWidth = 0);
 /// A sprite by name, kept in shape inside the rectangle and drawn sharp for `units` on its longer side;
 /// takes no taps.
 Image& AddPicture(RectTransform& rect, const std::string& sprite, float units);
+/// Gives a picture made by `AddPicture` another sprite, drawn sharp for `units`.
+void ShowPicture(Image& image, const std::string& sprite, float units);
 /// Art sliced in nine (a ribbon, a frame) whose ends keep their shape at `height` units tall while the
 /// middle stretches; takes no taps.
 Image& AddSlicedArt(RectTransform& rect, const std::string& sprite, float height);

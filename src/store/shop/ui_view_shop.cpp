@@ -2,43 +2,54 @@
 
 #include "board/board_screen/ui_view_board.h"
 #include "engine/core/transform.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_view.h"
 #include "foundation/localization/strings.h"
 
 namespace nest {
 
-namespace {
-/// Where the gems message rises while there is no shop to show it over: the middle of the screen.
-constexpr glm::vec2 kMessageAnchor{0.5f, 0.5f};
-
-void TellGemsNeeded(glm::vec3 point) {
-    if (UIViewBoard* board = UIViewBoard::Instance())
-        board->ShowMessage(Strings::Get("NEED_GEMS"), point, false);
+void UIViewShop::Init(UIController& uiController) {
+    UIView<UIViewShop>::Init(uiController);
+    if (CloseButton) CloseButton->OnClick.Add(*this, [] { Close(); });
 }
-}  // namespace
 
 void UIViewShop::OpenShop(OpenType type, std::string currentView, std::string sku) {
-    // TODO(store): open the shop itself; until then the player is told why nothing was bought.
+    Open();
     Analytics::DDNA_LogEvent_storeview(type, currentView, sku);
-    if (type != OpenType::pop_up) return;
-    glm::vec3 point{540, 1170, 0};
-    if (const auto* rect = GetComponent<RectTransform>()) {
-        const glm::vec2 size = rect->Size();
-        point = {size.x * kMessageAnchor.x, size.y * kMessageAnchor.y, 0};
-    }
-    TellGemsNeeded(point);
 }
 
 void UIViewShop::ScrollToGems(Transform& from) {
-    // TODO(store): scroll to the gem packs over 0.5 s. While the shop cannot open, `OpenShop` has
-    // already told the player, so the message is shown here only over an open shop.
-    if (!IsOpen()) return;
+    // TODO(store): scroll to the gem packs over 0.5 s.
     const auto* rect = from.GetObject().GetComponent<RectTransform>();
-    TellGemsNeeded(rect ? glm::vec3(rect->CanvasCenter(), 0) : from.Position());
+    if (UIViewBoard* board = UIViewBoard::Instance())
+        board->ShowMessage(Strings::Get("NEED_GEMS"),
+                           rect ? glm::vec3(rect->CanvasCenter(), 0) : from.Position(), false);
+}
+
+void UIViewShop::ScrollToItemShop() {}
+
+void UIViewShop::ToggleRaycasts(bool on) {
+    if (CanvasGroup) CanvasGroup->blocksRaycasts = on;
+}
+
+void UIViewShop::ToggleScroll(bool on) {
+    if (Scroll) Scroll->SetEnabled(on);
+}
+
+void UIViewShop::ToggleShopNotification(bool on) {
+    for (const auto& badge : ShopNotifications)
+        if (badge) badge->SetActive(on);
 }
 
 void UIViewShop::OpenPopup(const std::string& currentView) {
     if (UIViewShop* shop = Instance()) shop->OpenShop(OpenType::pop_up, currentView, "");
+}
+
+RectTransform* UIViewShop::Section(ShopSection section) {
+    UIViewShop* shop = Instance();
+    return shop ? shop->Sections[static_cast<std::size_t>(section)].Get() : nullptr;
 }
 
 }  // namespace nest
