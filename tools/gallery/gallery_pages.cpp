@@ -10,6 +10,7 @@
 #include "tools/gallery/characters_page.h"
 #include "tools/gallery/daydream_art_page.h"
 #include "tools/gallery/daydream_pages.h"
+#include "tools/gallery/deals_pages.h"
 #include "tools/gallery/debug_pages.h"
 #include "tools/gallery/economy_pages.h"
 #include "tools/gallery/flashback_page.h"
@@ -143,6 +144,8 @@ const std::vector<GalleryPage>& GalleryPages() {
             {"lesson_career", [](Scene& scene) { BuildGrowUpLessonPage(scene, 0); }, 1},
             {"lesson_daydream_album", [](Scene& scene) { BuildGrowUpLessonPage(scene, 1); }, 1},
             {"lesson_vacation_album", BuildVacationLessonPage, 1},
+            {"deals", [](Scene& scene) { BuildDealsPage(scene, false); }, 1},
+            {"deals_sold_out", [](Scene& scene) { BuildDealsPage(scene, true); }, 1},
         };
         const std::vector<GalleryPage> rooms = RoomPages();
         list.insert(list.begin() + 1, rooms.begin(), rooms.end());

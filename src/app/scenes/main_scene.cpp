@@ -69,6 +69,7 @@
 #include "home/vacation/vacation_upgrade_controller.h"
 #include "home/vacation/vacation_upgrade_tag_layout.h"
 #include "online/ab/ab_data.h"
+#include "store/deals/deal_cards_layout.h"
 #include "store/shop/ui_view_shop.h"
 #include "tutorials/controller/tutorial_controller.h"
 #include "tutorials/controller/tutorial_registry.h"
@@ -182,8 +183,9 @@ void BuildMainScene(Scene& scene) {
     BuildBoardPopups(ui);
     BuildStorageDropTarget(ui, storage, *boardCamera);
     BuildUIViewTop(ui);
-    BuildUIViewShop(ui);
+    UIViewShop& shop = BuildUIViewShop(ui);
     // [store screens]
+    BuildDealCards(shop);
     // [economy screens]
     BuildUIViewEnergyRefill(ui);
     BuildUIViewDailyMission(ui, homeView.DailyMissionTimerText.Get());

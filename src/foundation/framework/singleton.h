@@ -40,12 +40,14 @@ protected:
     void Awake() override {
         Handle<T>& slot = Slot();
         T* self = static_cast<T*>(this);
-        if (!slot) {
-            slot = Handle<T>(self);
-            Initialize();
-        } else if (slot.Get() != self) {
+        if (!slot) slot = Handle<T>(self);
+        // `Instance()` may have registered this one already, when it made it while a scene was being
+        // built and its waking waited for the build to end.
+        if (slot.Get() != self) {
             Destroy(GetObject());
+            return;
         }
+        Initialize();
     }
     virtual void Initialize() {}
 
