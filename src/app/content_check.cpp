@@ -16,6 +16,12 @@
 #include "home/rooms/room_rules.h"
 #include "home/vacation/vacation_rules.h"
 #include "online/ads/ad_rules.h"
+#include "store/holiday/iap_holiday_data.h"
+#include "store/item_shop/item_shop_design.h"
+#include "store/offers/special_offer_table.h"
+#include "store/piggy_bank/piggy_bank_products.h"
+#include "store/purchasing/iap_database.h"
+#include "store/shop/shop_products.h"
 #include "tutorials/controller/tutorial_registry.h"
 #include "tutorials/controller/tutorial_rules.h"
 
@@ -36,8 +42,13 @@ void CheckContent(App& app) {
     daydream_data::Main(app);
     task_rules::CheckContent(app);
     DailyMissionDesign::Main();
+    HolidayDesign::Read();
     tutorial_registry::Main();
     tutorial_rules::CheckContent(app);
+    SpecialOfferTable::CheckContent();
+    PiggyBankProducts::Get();
+    ItemShopDesign::Read();
+    ShopProducts::Read().Check(IAPDatabase::Read());
 }
 
 }  // namespace nest

@@ -18,10 +18,28 @@ constexpr std::array<std::pair<ServiceName, const char*>, 7> kNames{{
 }  // namespace
 
 void ServiceSwitches::SetFailing(ServiceName name, bool failing) {
-    if (failing)
-        failing_.insert(name);
+    SetMode(name, failing ? kFail : kOk);
+}
+
+void ServiceSwitches::SetMode(ServiceName name, std::string_view mode) {
+    if (mode == kOk)
+        modes_.erase(name);
     else
-        failing_.erase(name);
+        modes_[name] = std::string(mode);
+}
+
+std::string_view ServiceSwitches::Mode(ServiceName name) const {
+    const auto found = modes_.find(name);
+    return found == modes_.end() ? kOk : std::string_view(found->second);
+}
+
+std::vector<std::string_view> ServiceSwitches::Modes(ServiceName name) {
+    std::vector<std::string_view> modes{kOk, kFail};
+    if (name == ServiceName::Store) modes.push_back("decline");
+    if (name == ServiceName::Verify)
+        for (std::string_view mode : {"unknown", "notverified", "nostate", "late", "never"})
+            modes.push_back(mode);
+    return modes;
 }
 
 std::optional<ServiceName> ServiceSwitches::Parse(std::string_view text) {

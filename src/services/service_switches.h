@@ -1,8 +1,11 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <set>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace nest {
 
@@ -17,19 +20,30 @@ enum class ServiceName {
     Social,  // the social login answers as cancelled
 };
 
-/// Which services are switched to failing. A switch is read when a service answers, so one thrown
-/// before the first frame holds from the start.
+/// Which services are switched to failing, or to another way of answering. A switch is read when a
+/// service answers, so one thrown before the first frame holds from the start.
 class ServiceSwitches {
 public:
+    static constexpr std::string_view kOk = "ok";
+    static constexpr std::string_view kFail = "fail";
+
     void SetFailing(ServiceName name, bool failing);
-    bool IsFailing(ServiceName name) const { return failing_.contains(name); }
+    bool IsFailing(ServiceName name) const { return Mode(name) == kFail; }
+    /// `ok`, `fail` or one of the service's own modes (`Modes`).
+    void SetMode(ServiceName name, std::string_view mode);
+    /// `ok` unless switched.
+    std::string_view Mode(ServiceName name) const;
 
     /// `server`, `config`, `cloud`, `ads`, `store`, `verify` or `social`.
     static std::optional<ServiceName> Parse(std::string_view text);
     static const char* NameOf(ServiceName name);
+    /// What a service can be switched to: `ok`, `fail`, and for the store `decline` (the payment is
+    /// declined), for verification `unknown`, `notverified`, `nostate` (an answer without a state),
+    /// `late` (passed, a few seconds later) and `never` (no answer).
+    static std::vector<std::string_view> Modes(ServiceName name);
 
 private:
-    std::set<ServiceName> failing_;
+    std::map<ServiceName, std::string> modes_;
 };
 
 }  // namespace nest

@@ -20,6 +20,7 @@
 #include "services/server/server_rules.h"
 #include "services/service_queue.h"
 #include "services/social/local_social_network.h"
+#include "services/store/local_store.h"
 
 namespace nest {
 
@@ -60,7 +61,8 @@ void Services::Open(App& app, const ServiceOptions& options) {
     ads_ = std::make_unique<LocalAdMediation>(std::move(adsData), host, *queue_, switches_);
     product_ = std::make_unique<LocalProductAnalytics>(*analyticsLog_);
     appAnalytics_ = std::make_unique<LocalAppAnalytics>(*analyticsLog_, *queue_);
-    attribution_ = std::make_unique<LocalAttribution>(*analyticsLog_, folder, *queue_);
+    attribution_ = std::make_unique<LocalAttribution>(*analyticsLog_, folder, *queue_, switches_);
+    store_ = std::make_unique<LocalStore>(folder, host, *queue_, switches_);
     notifications_ = std::make_unique<LocalNotifications>(app, host);
     device_ = std::make_unique<DeviceIdentity>(folder);
     haptics_ = std::make_unique<LocalHaptics>();

@@ -17,6 +17,7 @@
 #include "services/service_switches.h"
 #include "services/settings/settings.h"
 #include "services/social/social_network.h"
+#include "services/store/store.h"
 
 namespace nest {
 
@@ -62,6 +63,7 @@ public:
     StoreReview& GetStoreReview() { return *review_; }
     SocialNetwork& GetSocial() { return *social_; }
     Clipboard& GetClipboard() { return *clipboard_; }
+    Store& GetStore() { return *store_; }
 
 private:
     void Open(App& app, const ServiceOptions& options);
@@ -83,6 +85,7 @@ private:
     std::unique_ptr<StoreReview> review_;
     std::unique_ptr<SocialNetwork> social_;
     std::unique_ptr<Clipboard> clipboard_;
+    std::unique_ptr<Store> store_;
 };
 
 /// The running app's services, started with the defaults on first use when the game has not

@@ -78,6 +78,12 @@ protected:
             }
         ADD_FAILURE() << "the board is full";
     }
+    /// Pays on the store's purchase sheet, which a purchase opens a frame after it starts.
+    void PayOnSheet() {
+        for (int i = 0; i < 10 && !HasTarget("StoreBuyButton"); ++i) Run("wait 0.1");
+        ASSERT_TRUE(HasTarget("StoreBuyButton")) << "no purchase sheet";
+        Run("tap StoreBuyButton");
+    }
     bool HasTarget(const std::string& name) {
         const JsonValue look = driver_->Execute("look");
         for (const JsonValue& target : look.Find("targets")->Items())

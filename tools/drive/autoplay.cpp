@@ -19,8 +19,9 @@ constexpr int kStepsAfterReaching = 200;
 /// Seconds after a move a tutorial asked for: its next step often comes after an animation.
 constexpr double kTutorialSettle = 1.2;
 /// Screens that only stand in the way; their close button puts them away.
-constexpr const char* kClosable[] = {"UIViewShop",         "UIViewMergeInfo", "UIViewStorage",
-                                     "UIViewDailyMission", "UIViewAlbum",     "UIViewSyncAccount"};
+constexpr const char* kClosable[] = {
+    "UIViewSpecialOffer", "UIViewHolidayIAP", "UIViewPiggyBank",    "UIViewTrustFund", "UIViewShop",
+    "UIViewMergeInfo",    "UIViewStorage",    "UIViewDailyMission", "UIViewAlbum",     "UIViewSyncAccount"};
 
 /// The career choice's buttons.
 constexpr const char* kCareerPrefix = "Career";
@@ -103,6 +104,9 @@ std::optional<AutoplayMove> Autoplay::FollowTutorial(const AutoplaySight& sight)
 std::optional<AutoplayMove> Autoplay::PopUp(const AutoplaySight& sight) {
     // An advert covers the game until it is closed; its action would leave for a store.
     if (sight.Has("AdClose")) return AutoplayMove{"tap AdClose", "close the advert", 0.5};
+    // A player who never pays backs out of the store's payment sheet.
+    if (sight.Has("StoreCancelButton"))
+        return AutoplayMove{"tap StoreCancelButton", "never pay: cancel the purchase", 0.5};
     if (sight.ScreenOpen("UIViewDialog")) {
         for (const char* name : {"SkipTextButton", "DialogTap"})
             if (sight.Has(name)) return AutoplayMove{std::string("tap ") + name, "read the dialog on", 0.35};

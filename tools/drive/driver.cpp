@@ -21,6 +21,7 @@
 #include "engine/core/scene.h"
 #include "engine/data/log.h"
 #include "engine/data/numbers.h"
+#include "engine/data/preferences.h"
 #include "engine/data/random.h"
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
@@ -38,6 +39,7 @@
 #include "foundation/scenes/scene_controller.h"
 #include "home/upgrades/upgrade_tag.h"
 #include "services/services.h"
+#include "store/trust_fund/trust_fund_controller.h"
 #include "tools/drive/autoplay.h"
 #include "tools/drive/tutorials_done.h"
 #include "tutorials/display/tutorial_pointers.h"
@@ -103,8 +105,11 @@ Driver::~Driver() = default;
 
 void Driver::SkipTutorials(bool all, std::vector<std::string> names) {
     GetApp().GetScenes().OnSceneLoaded.Add(life_, [all, names](Scene& scene) {
-        if (scene.BuildIndex() == kMainScene && PersistentData::IsLoaded())
-            CountTutorialsDone(PersistentData::Data(), all ? nullptr : &names);
+        if (scene.BuildIndex() != kMainScene || !PersistentData::IsLoaded()) return;
+        CountTutorialsDone(PersistentData::Data(), all ? nullptr : &names);
+        // A game started past the lessons has also had the store's one-time introductions.
+        Preferences& prefs = scene.GetApp().GetPreferences();
+        if (!prefs.HasKey(TrustFundController::kPopupPref)) prefs.SetInt(TrustFundController::kPopupPref, 1);
     });
 }
 
@@ -505,10 +510,17 @@ JsonValue Driver::Execute(const std::string& line) {
             // Switches are read when a service answers, so one set before the first wait holds
             // from the start.
             const auto name = ServiceSwitches::Parse(a);
-            if (!name || (b != "ok" && b != "fail"))
+            if (!name)
                 return Fail(
-                    "service needs one of server, config, cloud, ads, store, verify, social and ok or fail");
-            GetServices().GetSwitches().SetFailing(*name, b == "fail");
+                    "service needs one of server, config, cloud, ads, store, verify, social and ok or fail "
+                    "(store also decline; verify also unknown, notverified, nostate, late, never)");
+            const auto modes = ServiceSwitches::Modes(*name);
+            if (std::find(modes.begin(), modes.end(), b) == modes.end()) {
+                std::string words;
+                for (std::string_view mode : modes) words += (words.empty() ? "" : "|") + std::string(mode);
+                return Fail("service " + a + " takes " + words);
+            }
+            GetServices().GetSwitches().SetMode(*name, b);
             return Ok();
         }
         if (command == "autoplay") {

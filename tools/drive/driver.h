@@ -25,7 +25,8 @@ public:
         std::string now = "2027-03-01T12:00:00Z";
         glm::ivec2 size{540, 1170};
         /// Off: every tutorial counts as done whenever the main scene starts, for tests of what
-        /// comes after them. On, those named in `doneTutorials` count as done.
+        /// comes after them. On, those named in `doneTutorials` count as done. Either way the
+        /// store's one-time introductions then count as seen.
         bool tutorials = true;
         std::vector<std::string> doneTutorials;
     };

@@ -14,13 +14,19 @@
 #include "tools/gallery/debug_pages.h"
 #include "tools/gallery/economy_pages.h"
 #include "tools/gallery/flashback_page.h"
+#include "tools/gallery/holiday_pages.h"
 #include "tools/gallery/home_panels_pages.h"
 #include "tools/gallery/home_screen_page.h"
 #include "tools/gallery/kit_page.h"
+#include "tools/gallery/offer_pages.h"
+#include "tools/gallery/piggy_pages.h"
 #include "tools/gallery/props_page.h"
+#include "tools/gallery/purchase_pages.h"
 #include "tools/gallery/room_page.h"
 #include "tools/gallery/screen_pages.h"
 #include "tools/gallery/side_lesson_pages.h"
+#include "tools/gallery/store_pages.h"
+#include "tools/gallery/trust_fund_pages.h"
 #include "tools/gallery/vacation_pages.h"
 #include "tools/gallery/vacation_room_page.h"
 
@@ -79,6 +85,12 @@ const std::vector<GalleryPage>& GalleryPages() {
              },
              0.5},
             {"message", BuildMessagePage},
+            {"offer_popup", [](Scene& scene) { BuildOfferPopupPage(scene, false); }, 1},
+            {"offer_popup_last_chance", [](Scene& scene) { BuildOfferPopupPage(scene, true); }, 1},
+            {"offer_home_column", BuildOfferColumnPage, 1},
+            {"offer_shop_card", BuildOfferShopCardPage, 1},
+            {"offer_last_chance_message", BuildOfferLastChanceMessagePage, 1},
+            {"purchase_sheet", BuildPurchaseSheetPage},
             {"dialog", BuildDialogPage, 2.5},
             {"age_up_ready", [](Scene& scene) { BuildAgeUpPage(scene, true); }, 1},
             {"age_up_last", [](Scene& scene) { BuildAgeUpPage(scene, false); }, 1},
@@ -92,6 +104,9 @@ const std::vector<GalleryPage>& GalleryPages() {
             {"item_panel_sold", BuildItemPanelSoldPage, 4},
             {"storage", BuildStoragePage, 4},
             {"merge_info", BuildMergeInfoPage, 4},
+            {"shop_top", BuildShopTopPage, 3},
+            {"shop_item_shop", BuildShopItemShopPage, 3},
+            {"shop_bottom", BuildShopBottomPage, 3},
             {"album_memories", BuildAlbumMemoriesPage, 1.5},
             {"album_memories_photo_missing", BuildAlbumMemoriesPhotoMissingPage, 1.5},
             {"album_collection", BuildAlbumCollectionPage, 1.5},
@@ -119,6 +134,10 @@ const std::vector<GalleryPage>& GalleryPages() {
             {"energy_refill", [](Scene& scene) { BuildEnergyRefillPage(scene, false); }},
             {"gift", [](Scene& scene) { BuildGiftPage(scene, false); }},
             {"gift_jackpot", [](Scene& scene) { BuildGiftPage(scene, true); }},
+            {"trust_fund", [](Scene& scene) { BuildTrustFundPurchasePage(scene, false); }, 0.6},
+            {"trust_fund_enrolled", [](Scene& scene) { BuildTrustFundPurchasePage(scene, true); }, 0.6},
+            {"trust_fund_collect", BuildTrustFundCollectPage, 0.6},
+            {"trust_fund_shop", BuildTrustFundShopPage, 0.6},
             {"reward_stack_1", [](Scene& scene) { BuildRewardStackPage(scene, 1); }},
             {"reward_stack_2", [](Scene& scene) { BuildRewardStackPage(scene, 2); }},
             {"reward_stack_4", [](Scene& scene) { BuildRewardStackPage(scene, 4); }},
@@ -131,6 +150,12 @@ const std::vector<GalleryPage>& GalleryPages() {
             {"daydream_tab_complete", BuildDaydreamTabCompletePage, 1},
             {"daydream_visit", BuildDaydreamVisitPage, 3.6},
             {"daydream_complete", BuildDaydreamCompletePage, 4.0},
+            {"piggy_filling", [](Scene& scene) { BuildPiggyPage(scene, PiggyPage::Filling); }, 1.5},
+            {"piggy_openable", [](Scene& scene) { BuildPiggyPage(scene, PiggyPage::Openable); }, 1.5},
+            {"piggy_bought", [](Scene& scene) { BuildPiggyPage(scene, PiggyPage::Bought); }, 1.5},
+            {"piggy_bonus", [](Scene& scene) { BuildPiggyPage(scene, PiggyPage::Bonus); }, 1.5},
+            {"piggy_last_chance", [](Scene& scene) { BuildPiggyPage(scene, PiggyPage::LastChance); }, 1.5},
+            {"piggy_home", [](Scene& scene) { BuildPiggyPage(scene, PiggyPage::Home); }, 1.5},
             {"debug_password", BuildDebugPasswordPage, 1.5},
             {"debug_unlocked", BuildDebugUnlockedPage, 1.5},
             {"vacation_visit", BuildVacationVisitPage, 2.5},
@@ -139,6 +164,10 @@ const std::vector<GalleryPage>& GalleryPages() {
             {"vacation_milestone", BuildVacationMilestonePage, 2.5},
             {"vacation_tab", BuildVacationTabPage, 1},
             {"change_decor", BuildChangeDecorPage, 1.0},
+            {"holiday_popup_spring", [](Scene& scene) { BuildHolidayPopupPage(scene, 1); }, 1.0},
+            {"holiday_popup_halloween", [](Scene& scene) { BuildHolidayPopupPage(scene, 3); }, 1.0},
+            {"holiday_shop_card", BuildHolidayShopPage, 1.0},
+            {"holiday_home_button", BuildHolidayHomeButtonPage, 1.0},
             {"change_decor_hold", BuildChangeDecorHoldPage, 0.75},
             {"change_decor_hint", BuildChangeDecorHintPage, 4.0},
             {"lesson_career", [](Scene& scene) { BuildGrowUpLessonPage(scene, 0); }, 1},

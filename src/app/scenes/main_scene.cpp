@@ -1,5 +1,6 @@
 #include "app/scenes/main_scene.h"
 
+#include "board/board_screen/ui_view_board.h"
 #include "board/board_screen/ui_view_board_layout.h"
 #include "board/feeding/gen_item_refill_layout.h"
 #include "board/grid/board_effects_layout.h"
@@ -16,6 +17,7 @@
 #include "economy/task_cards/board_task_view_layout.h"
 #include "economy/tasks/task_controller.h"
 #include "economy/tasks/task_list_db.h"
+#include "economy/top_bar/ui_view_top.h"
 #include "economy/top_bar/ui_view_top_layout.h"
 #include "engine/assets/assets.h"
 #include "engine/core/scene.h"
@@ -70,7 +72,16 @@
 #include "home/vacation/vacation_upgrade_tag_layout.h"
 #include "online/ab/ab_data.h"
 #include "store/deals/deal_cards_layout.h"
+#include "store/holiday/holiday_iap_controller.h"
+#include "store/holiday/ui_view_holiday_iap_layout.h"
+#include "store/offers/ui_view_special_offer_layout.h"
+#include "store/piggy_bank/piggy_bank_layout.h"
+#include "store/purchasing/iap_database.h"
+#include "store/purchasing/purchase_manager.h"
 #include "store/shop/ui_view_shop.h"
+#include "store/trust_fund/shop_trust_fund_ui.h"
+#include "store/trust_fund/trust_fund_controller.h"
+#include "store/trust_fund/ui_view_trust_fund_layout.h"
 #include "tutorials/controller/tutorial_controller.h"
 #include "tutorials/controller/tutorial_registry.h"
 
@@ -104,6 +115,10 @@ std::vector<std::function<void()>> MainScenePreload(App& app) {
 void BuildMainScene(Scene& scene) {
     auto& light = scene.CreateObject("Light").AddComponent<Light>();
     scene.CreateObject("SoundController").AddComponent<SoundController>();
+    // The store's catalogue, then the purchase layer that registers it with the store; both stay
+    // for the event-board scene, and a return here keeps the first ones.
+    scene.CreateObject("IAPDatabase").AddComponent<IAPDatabase>();
+    scene.CreateObject("PurchaseManager").AddComponent<PurchaseManager>();
 
     // The A/B values choose the task lists before anything reads them.
     Object& tasks = scene.CreateObject("TaskController");
@@ -178,14 +193,26 @@ void BuildMainScene(Scene& scene) {
     visitVacation._vacationQuestPanel->_uiProgressBar =
         Handle<VacationUIProgress>(VacationEntryProgress(vacationTab));
     UIViewChangeDecor& changeDecor = BuildUIViewChangeDecor(ui);
-    BuildUIViewBoard(ui);
+    UIViewBoard& boardView = BuildUIViewBoard(ui);
     // [board screens]
     BuildBoardPopups(ui);
     BuildStorageDropTarget(ui, storage, *boardCamera);
-    BuildUIViewTop(ui);
+    UIViewTop& topBar = BuildUIViewTop(ui);
     UIViewShop& shop = BuildUIViewShop(ui);
     // [store screens]
+    AddShopBadges(shop,
+                  {boardView.ShopButton.Get(),
+                   topBar.ShopButtonBoard ? topBar.ShopButtonBoard->GetObject().GetComponent<RectTransform>()
+                                          : nullptr});
     BuildDealCards(shop);
+    BuildSpecialOffers(ui, homeView, shop);
+    // The holiday controller starts before the holiday offer, whose re-check reads its result.
+    scene.CreateObject("HolidayIAPController").AddComponent<HolidayIAPController>();
+    BuildUIViewHolidayIAP(ui, &BuildIAPHolidayOfferShop(shop), &BuildIAPHolidayOfferButton(homeView));
+    BuildPiggyBank(ui);
+    BuildUIViewTrustFund(ui);
+    scene.CreateObject("TrustFundController").AddComponent<TrustFundController>().ShopUI =
+        BuildShopTrustFundUI(*shop.Sections[static_cast<std::size_t>(ShopSection::TrustFund)]).GetObject();
     // [economy screens]
     BuildUIViewEnergyRefill(ui);
     BuildUIViewDailyMission(ui, homeView.DailyMissionTimerText.Get());

@@ -55,7 +55,6 @@ namespace metrics = board_screen;
 constexpr int kSortOrder = 10;
 constexpr int kStorageSortOrder = 40;
 constexpr int kMergeInfoSortOrder = 45;
-constexpr int kShopSortOrder = 50;
 
 constexpr float kMargin = 16;
 constexpr float kGap = 12;
@@ -403,7 +402,6 @@ void BuildBoardPopups(Object& uiRoot) {
     if (board && board->StorageGlow)
         BuildUIViewStorage(uiRoot, board->StorageButtonLook, *board->StorageGlow);
     BuildUIViewMergeInfo(uiRoot);
-    AddScreenCanvas(uiRoot, "UIViewShop", kShopSortOrder).GetObject().AddComponent<UIViewShop>();
 }
 
 void BuildStorageDropTarget(Object& uiRoot, StorageController& storage, Camera& boardCamera) {

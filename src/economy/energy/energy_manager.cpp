@@ -178,7 +178,8 @@ void EnergyManager::GiveFlashEnergyOffer() {
     }
     record.FlashSaleTimestamp = now.AddDays(kSaleDays).ToString();
     PersistentData::Save(false, false);
-    if (IAPSpecialOffer* special = IAPSpecialOffer::GetOffer(offer)) special->GiveOffer(kSaleLocation);
+    if (IAPSpecialOffer* offers = IAPSpecialOffer::Registered())
+        offers->GiveOffer(offers->GetOffer(offer), IAPSpecialOffer::OpenType::pop_up, kSaleLocation, true);
 }
 
 void EnergyManager::ResetDelegates() {

@@ -29,12 +29,15 @@
 #include "online/analytics/analytics.h"
 #include "services/crash/crash_reports.h"
 #include "services/services.h"
+#include "store/offers/iap_special_offer.h"
+#include "store/offers/ui_view_special_offer.h"
 
 namespace nest {
 
 namespace {
 
 constexpr const char* kRewardSource = "AgeUp";
+constexpr const char* kOfferPrior = "AgeUpView";
 
 void Check(const std::vector<LevelUpData>& levels, const std::string& path) {
     if (levels.empty()) design_file::Fail(path, "Levels", "there is no level");
@@ -176,15 +179,21 @@ Routine<> LevelController::NewRoom(std::shared_ptr<const nest::DialogData> dialo
         if (HomeSet* home = scenes.HomeSet.Get()) home->SetCameraPosition(false, 0);
     }
 
-    // TODO(store): the milestone offer of the new index (IAPSpecialOffer::GetMilestoneOffer): when
-    // there is one, wait for the dialog to close, close the home view, wait kOfferDelay, give it as a
-    // pop-up from "AgeUpView" and wait until its view closes.
-
     if (hasDialog) {
         co_await While([] { return UIViewDialog::IsOpen(); });
         if (HomeSet* home = scenes.HomeSet.Get()) home->SetCameraPosition(true, kCameraBackSeconds);
         co_await Seconds(kCameraBackSeconds);
     }
+
+    // The new age's milestone offer, over the new room alone.
+    co_await Seconds(kOfferDelay);
+    if (IAPSpecialOffer* offers = IAPSpecialOffer::Registered())
+        if (const auto offer = offers->GetMilestoneOffer()) {
+            UIViewHome::Close();
+            offers->GiveOffer(offer, IAPSpecialOffer::OpenType::pop_up, kOfferPrior, true);
+            auto closed = While([] { return UIViewSpecialOffer::IsOpen(); });
+            co_await closed;
+        }
     UIViewHome::Open();
     if (UIViewHome* home = UIViewHome::Instance()) {
         home->ToggleAgeUp(true);

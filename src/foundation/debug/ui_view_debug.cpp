@@ -36,6 +36,7 @@
 #include "online/clock/network_time.h"
 #include "online/notifications/mobile_notifications.h"
 #include "services/services.h"
+#include "store/piggy_bank/piggy_bank_controller.h"
 #include "store/shop/ui_view_shop.h"
 
 namespace nest {
@@ -256,7 +257,8 @@ void UIViewDebug::FillVacationTasks() {
 }
 
 void UIViewDebug::AddPiggyBankGems() {
-    // TODO(store): add kPiggyBankGems to the piggy bank once it is built.
+    if (PiggyBankController* bank = PiggyBankController::Registered())
+        bank->DebugAddSavedGems(kPiggyBankGems);
 }
 
 void UIViewDebug::RemoveAds() {

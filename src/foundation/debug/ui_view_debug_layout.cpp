@@ -45,7 +45,7 @@ constexpr float kFieldY = -110;
 constexpr float kFieldPadding = 28;
 constexpr float kLockIcon = 72;
 
-constexpr glm::vec2 kProtectedPanel{1000, 1660};
+constexpr glm::vec2 kProtectedPanel{1000, 1778};
 constexpr float kInfoLine = 52;
 constexpr float kTimeHeight = 104;
 constexpr float kABHeight = 156;
@@ -54,7 +54,7 @@ constexpr float kSectionGap = 24;
 constexpr glm::vec2 kCheatButton{440, 104};
 constexpr glm::vec2 kCheatGap{24, 14};
 constexpr int kCheatColumns = 2;
-constexpr int kCheatRows = 8;
+constexpr int kCheatRows = 9;
 
 // What the cheat buttons give.
 constexpr int kCoins = 1000;
@@ -113,7 +113,8 @@ std::vector<Cheat> Cheats() {
          [](UIViewDebug& v) { v.AddPuzzlePiece(); }},
         {"DebugVacationGoals", ButtonStyle::Green, label("DEBUG_VACATION_GOALS"), "emoji:1F3D6",
          [](UIViewDebug& v) { v.FillVacationTasks(); }},
-        // TODO(store): the piggy bank's button (AddPiggyBankGems) once the bank is built.
+        {"DebugPiggyBank", ButtonStyle::Green, label("DEBUG_PIGGY_BANK"), "store/piggy_bank",
+         [](UIViewDebug& v) { v.AddPiggyBankGems(); }},
         {"DebugRemoveAds", ButtonStyle::Cream, label("DEBUG_REMOVE_ADS"), "emoji:1F6AB",
          [](UIViewDebug& v) { v.RemoveAds(); }},
         {"DebugAdNetworks", ButtonStyle::Cream, label("DEBUG_AD_NETWORKS"), "emoji:1F4FA",

@@ -1,5 +1,7 @@
 #include "foundation/dialogs/ui_view_message.h"
 
+#include <algorithm>
+
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
@@ -9,6 +11,11 @@
 #include "foundation/localization/strings.h"
 
 namespace nest {
+
+namespace {
+/// The icon height the message box's layout is built for.
+constexpr float kRestingIcon = 300;
+}  // namespace
 
 void UIViewMessage::ShowMessage(const std::string& message, const std::string& title,
                                 const std::string& yesButton, const std::string& noButton, Action YesAction,
@@ -40,17 +47,26 @@ void UIViewMessage::Fill(const std::string& message, const std::string& title, c
     }
     YesButtonText->text = yesButton == "OK" ? Strings::Get("OK") : yesButton;
 
+    auto* element = Icon->GetComponent<LayoutElement>();
+    // The panel is built with room for an icon of `kRestingIcon` units and grows by what a taller
+    // one needs, so that the message keeps its room; it holds that growth until the next message.
+    const float grownBefore = element ? std::max(0.0f, element->preferredHeight - kRestingIcon) : 0;
     if (iconSprite) {
         Icon->SetSprite(*iconSprite);
         if (nativeSize)
             Icon->SetNativeSize();
         else
             Icon->Rect().Resize(glm::vec2(iconSize));
-        if (auto* element = Icon->GetComponent<LayoutElement>())
-            element->preferredHeight = Icon->Rect().Size().y;
+        if (element) element->preferredHeight = Icon->Rect().Size().y;
         Icon->GetObject().SetActive(true);
     } else {
+        if (element) element->preferredHeight = kRestingIcon;
         Icon->GetObject().SetActive(false);
+    }
+    const float grown = element ? std::max(0.0f, element->preferredHeight - kRestingIcon) : 0;
+    if (Frame.panel && grown != grownBefore) {
+        const glm::vec2 size = Frame.panel->Size();
+        Frame.panel->Resize({size.x, size.y - grownBefore + grown});
     }
 
     NoButton->GetObject().SetActive(!noButton.empty());

@@ -26,6 +26,7 @@
 #include "home/upgrades/upgrade_controller.h"
 #include "home/upgrades/upgrade_tag.h"
 #include "online/ads/ad_mgr.h"
+#include "store/offers/ui_view_special_offer.h"
 
 namespace nest {
 
@@ -122,7 +123,7 @@ void UIViewHome::ToggleHomeButtons(bool toggle) {
     SetInteractable(AlbumButton, toggle);
     SetInteractable(DailyMissionButton, toggle);
     SetInteractable(ToBoardButton, toggle);
-    // TODO(store): UIViewSpecialOffer::ToggleOfferWall(toggle), the column of offer buttons.
+    UIViewSpecialOffer::SetOfferWall(toggle);
     // TODO(events): show or hide the event button with them.
 }
 

@@ -27,6 +27,7 @@
 #include "home/decor/change_decor_button_layout.h"
 #include "home/quest/quest_panel.h"
 #include "home/quest/quest_panel_layout.h"
+#include "store/piggy_bank/piggy_bank_button_layout.h"
 
 namespace nest {
 
@@ -49,8 +50,11 @@ constexpr float kAttentionSize = 170;
 constexpr glm::vec2 kAttentionOffset{200, 175};
 constexpr float kAttentionBounce = 36;
 constexpr float kAttentionBounceSeconds = 0.45f;
+// The timed offers' column stands at the right edge, level with the age meter; the offers fill it.
+constexpr glm::vec2 kOfferWallSize{240, 520};
 constexpr const char* kAlbumIcon = "emoji:1F4D4";     // a notebook of memories
 constexpr const char* kMissionsIcon = "emoji:1F4CB";  // a clipboard of the day's missions
+constexpr const char* kPiggyBankIcon = "store/piggy_bank";
 constexpr const char* kCantAffordSprite = "kit/star";
 
 KitButton BuildSideButton(RectTransform& parent, const char* name, const char* icon, float y) {
@@ -126,7 +130,11 @@ UIViewHome& BuildUIViewHome(Object& uiRoot) {
     // Both wait for their own rules to show them when the screen opens.
     album.root->SetActive(false);
     missions.root->SetActive(false);
-    // TODO(store): the column of offer buttons at the right edge (`UIViewSpecialOffer`).
+    RectTransform& offerWall = AddUiChild(safe, "OfferWall", kOfferWallSize);
+    offerWall.anchorMin = offerWall.anchorMax = {1, 1};
+    offerWall.anchoredPosition = {-kEdge - kOfferWallSize.x * 0.5f,
+                                  meterY + kAgeMeterSize.y * 0.5f - kOfferWallSize.y * 0.5f};
+    // The holiday button stands under these two, built with the holiday offers.
     // TODO(events): the live-event button under the offers.
 
     KitButton toBoard = BuildButton(
@@ -144,6 +152,12 @@ UIViewHome& BuildUIViewHome(Object& uiRoot) {
     roller.GetObject().SetName("ChangeDecorButton");
     roller.anchorMin = roller.anchorMax = {1.0f, 0.0f};
     roller.anchoredPosition = {-kEdge - roller.sizeDelta.x * 0.5f, toBoard.rect->anchoredPosition.y};
+    // The piggy bank's button stands left of the board button, clear of the room's tags; it shows
+    // once the bank opens for the player.
+    KitButton piggyBank =
+        BuildSideButton(safe, "PiggyBankButton", kPiggyBankIcon, toBoard.rect->anchoredPosition.y);
+    piggyBank.rect->anchorMin = piggyBank.rect->anchorMax = {0.0f, 0.0f};
+    BuildPiggyBankButton(piggyBank);
 
     QuestPanel& quest = BuildQuestPanel(canvas);
     quest.TagContainer = tags.GetObject();

@@ -69,6 +69,9 @@ struct PlayerData {
     std::vector<std::shared_ptr<TutorialSequenceSaveData>> TutorialSaveDatas;
     EnergySaveData EnergyData;
     ::nest::PurchaserData PurchaserData;
+    /// The store's transaction ids of the latest granted purchases, newest last, written with their
+    /// goods: a purchase the store delivers again is granted only when its id is not here.
+    std::vector<std::string> GrantedTransactions;
     /// No rewarded-video bubble appears before this time.
     std::string RVBubbleTimestamp;
     int EmptySpaceRVWatched = 0;
@@ -113,7 +116,7 @@ struct PlayerData {
                 EnergyPurchases, TrustFund, TrustFundMega, FlipTokens, Timestamp, EventsStarted, _mergeItems,
                 _generateItems, _spendEnergy, _spendStars, _completeTasks, _watchRVs, _useBooster,
                 _mergeLevels, _ageTier, _dailyMissionGroup, _missionRewardGroup, _milestonesClaimed,
-                DailyMissionTimestamp, NEST_OMIT_EMPTY(Owed))
+                DailyMissionTimestamp, NEST_OMIT_EMPTY(Owed), NEST_OMIT_EMPTY(GrantedTransactions))
 
     /// Drops the empty entries that a hand-edited or foreign save may hold (`null` in a list of
     /// pieces, tasks or tutorial saves), so that their users never meet a null pointer. The number

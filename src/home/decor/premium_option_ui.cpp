@@ -250,7 +250,6 @@ void PremiumOptionUI::PurchaseOption() {
 
 Routine<> PremiumOptionUI::OpenShopForGems(Handle<PremiumOptionUI> panel) {
     co_await Seconds(kShopDelay);
-    // TODO(store): the shop's gem packs; until the shop is built it only tells the player gems are needed.
     UIViewShop* shop = UIViewShop::Instance();
     if (!shop) co_return;
     shop->OpenShop(UIViewShop::OpenType::pop_up, kShopView, "");

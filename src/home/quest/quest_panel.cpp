@@ -30,6 +30,7 @@
 #include "home/upgrades/upgrade_data.h"
 #include "home/upgrades/upgrade_tag.h"
 #include "online/analytics/analytics.h"
+#include "store/offers/ui_view_special_offer.h"
 
 namespace nest {
 
@@ -61,8 +62,8 @@ void ToggleAlbumButton(bool toggle) {
     if (UIViewHome* view = UIViewHome::Instance()) view->ToggleAlbumButton(toggle);
 }
 
-void ToggleOfferWall(bool /*toggle*/) {
-    // TODO(store): UIViewSpecialOffer::ToggleOfferWall, once the offer column exists.
+void ToggleOfferWall(bool toggle) {
+    UIViewSpecialOffer::SetOfferWall(toggle);
 }
 
 void SetSeasonalBoardButtons(bool /*shown*/) {

@@ -103,7 +103,6 @@ void VacationQuestPanel::HandlePurchase() {
     if (!_cachedData) return;
     VacationUpgradeData& data = *_cachedData;
     if (!CurrencyManager::CanAfford(data.Cost)) {
-        // TODO(store): the shop's gem packs; until the shop is built it only reports the visit.
         if (UIViewShop* shop = UIViewShop::Instance())
             shop->OpenShop(UIViewShop::OpenType::store, kShopView, "");
         HapticController::Haptic(HapticType::Failure, kHapticWait);

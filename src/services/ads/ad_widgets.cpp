@@ -1,6 +1,9 @@
 #include "services/ads/ad_widgets.h"
 
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rounded_rect.h"
 #include "engine/ui/text.h"
@@ -11,6 +14,18 @@ namespace {
 constexpr float kLipDepth = 12.0f;
 constexpr float kOutline = 5.0f;
 }  // namespace
+
+Object& Overlay(Object& parent, const std::string& name, int sortOrder, const std::string& backdropName,
+                glm::vec4 dim) {
+    Object& root = parent.CreateChild(name);
+    root.AddComponent<Canvas>().sortOrder = sortOrder;
+    root.AddComponent<CanvasScaler>();
+    root.AddComponent<RectTransform>();
+    Object& backdrop = root.CreateChild(backdropName);
+    backdrop.AddComponent<RectTransform>().Stretch();
+    backdrop.AddComponent<Image>().color = dim;
+    return root;
+}
 
 Object& Place(Object& parent, const std::string& name, glm::vec2 anchor, glm::vec2 offset, glm::vec2 size) {
     Object& child = parent.CreateChild(name);

@@ -25,6 +25,10 @@ inline constexpr glm::vec4 kRed{0.93f, 0.33f, 0.29f, 1.0f};
 inline constexpr glm::vec4 kRedLip{0.66f, 0.17f, 0.15f, 1.0f};
 inline constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
+/// The root of a screen drawn over the whole game at `sortOrder`, with a backdrop of `dim` that takes
+/// every tap meant for the game below.
+Object& Overlay(Object& parent, const std::string& name, int sortOrder, const std::string& backdropName,
+                glm::vec4 dim);
 /// A child placed by its anchor (a fraction of the parent) and its offset from it.
 Object& Place(Object& parent, const std::string& name, glm::vec2 anchor, glm::vec2 offset, glm::vec2 size);
 /// A rounded shape on `object`.

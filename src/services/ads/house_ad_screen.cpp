@@ -8,8 +8,6 @@
 #include "engine/time/clock.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvas_scaler.h"
-#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rounded_rect.h"
 #include "engine/ui/text.h"
@@ -39,17 +37,9 @@ constexpr Bubble kBubbles[] = {{{0.12f, 0.86f}, 260},
 }  // namespace
 
 HouseAdScreen& HouseAdScreen::Create(Object& parent) {
-    Object& root = parent.CreateChild("HouseAd");
-    auto& canvas = root.AddComponent<Canvas>();
-    canvas.sortOrder = kSortOrder;
-    root.AddComponent<CanvasScaler>();
-    root.AddComponent<RectTransform>();
+    Object& root = Overlay(parent, "HouseAd", kSortOrder, "AdBackdrop", kBackdrop);
     auto& screen = root.AddComponent<HouseAdScreen>();
-    screen.canvas_ = Handle<Canvas>(&canvas);
-
-    Object& backdrop = root.CreateChild("AdBackdrop");
-    backdrop.AddComponent<RectTransform>().Stretch();
-    backdrop.AddComponent<Image>().color = kBackdrop;  // takes every tap meant for the game below
+    screen.canvas_ = Handle<Canvas>(root.GetComponent<Canvas>());
 
     Object& bubbles = root.CreateChild("AdBubbles");
     bubbles.AddComponent<RectTransform>().Stretch();
@@ -94,7 +84,7 @@ HouseAdScreen& HouseAdScreen::Create(Object& parent) {
     screen.progress_ = Handle<RectTransform>(&fillRect);
     screen.status_ = Handle<Text>(&Label(Place(root, "AdStatus", {0.5f, 0}, {0, 150}, {940, 90}), "", 46));
 
-    canvas.SetEnabled(false);
+    screen.canvas_->SetEnabled(false);
     return screen;
 }
 

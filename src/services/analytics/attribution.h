@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -50,6 +51,16 @@ struct AttributionRecord {
     std::string clickLabel;
 };
 
+/// What the purchase verification found; the values are the service's codes.
+enum class VerificationState { Passed = 0, Failed = 1, Unknown = 2, NotVerified = 3 };
+
+/// The answer of one purchase verification; it may come without a state.
+struct PurchaseVerificationResult {
+    std::optional<VerificationState> verificationState;
+    int code = 0;
+    std::string message;
+};
+
 /// The attribution service: event tokens, ad revenue and the install's attribution. What is tracked
 /// before `Start` waits and goes out, in order, once the service has started.
 class Attribution {
@@ -59,6 +70,13 @@ public:
     virtual bool IsStarted() const = 0;
     virtual void TrackEvent(const AttributionEvent& event) = 0;
     virtual void TrackAdRevenue(const AdRevenueRecord& record) = 0;
+    /// Has the store's purchase of `productId` checked by the service; `callback` gets the answer on a
+    /// later frame, or never when the service does not answer. `callbackObject` names the object that
+    /// receives the service's messages on a device.
+    virtual void VerifyAndroidPurchase(const std::string& productId, const std::string& purchaseToken,
+                                       const std::string& developerPayload,
+                                       std::function<void(const PurchaseVerificationResult&)> callback,
+                                       const std::string& callbackObject) = 0;
     /// Nothing until the service knows it.
     virtual std::optional<AttributionRecord> GetAttribution() const = 0;
 

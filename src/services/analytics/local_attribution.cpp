@@ -5,6 +5,7 @@
 #include "engine/data/record.h"
 #include "services/analytics/analytics_log.h"
 #include "services/service_queue.h"
+#include "services/service_switches.h"
 
 namespace nest {
 
@@ -26,8 +27,9 @@ JsonValue Parameters(const std::map<std::string, std::string>& values) {
 }
 }  // namespace
 
-LocalAttribution::LocalAttribution(AnalyticsLog& log, DataFolder& folder, ServiceQueue& queue)
-    : log_(log), folder_(folder), queue_(queue) {}
+LocalAttribution::LocalAttribution(AnalyticsLog& log, DataFolder& folder, ServiceQueue& queue,
+                                   const ServiceSwitches& switches)
+    : log_(log), folder_(folder), queue_(queue), switches_(switches) {}
 
 void LocalAttribution::Start(const AttributionConfig& config) {
     if (started_) return;
@@ -69,6 +71,36 @@ void LocalAttribution::TrackAdRevenue(const AdRevenueRecord& record) {
         Send(record);
     else
         Wait(record);
+}
+
+void LocalAttribution::VerifyAndroidPurchase(const std::string& productId, const std::string& purchaseToken,
+                                             const std::string&,
+                                             std::function<void(const PurchaseVerificationResult&)> callback,
+                                             const std::string&) {
+    const std::string_view mode = switches_.Mode(ServiceName::Verify);
+    if (mode == "never" || !callback) return;
+    PurchaseVerificationResult result;
+    if (mode == ServiceSwitches::kFail || purchaseToken.empty()) {
+        result.verificationState = VerificationState::Failed;
+        result.message = "Purchase verification failed";
+    } else if (mode == "unknown") {
+        result.verificationState = VerificationState::Unknown;
+        result.message = "The store could not be asked";
+    } else if (mode == "notverified") {
+        result.verificationState = VerificationState::NotVerified;
+        result.message = "Purchase not verified";
+    } else if (mode == "nostate") {
+        result.message = "No verification state";
+    } else {
+        result.verificationState = VerificationState::Passed;
+        result.message = "Purchase verified";
+    }
+    result.code = result.verificationState ? static_cast<int>(*result.verificationState) : -1;
+    JsonValue params = JsonValue::MakeObject();
+    params.Add("product_id", productId);
+    params.Add("state", result.code);
+    log_.Write("attribution", "purchase_verification", params);
+    queue_.Later([callback, result] { callback(result); }, mode == "late" ? kLateVerificationSeconds : 0);
 }
 
 void LocalAttribution::Send(const AttributionEvent& event) {

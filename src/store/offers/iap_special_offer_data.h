@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "store/purchasing/iap_data.h"
 
@@ -26,10 +28,23 @@ public:
     /// Set while its last chance runs; never saved.
     bool Expired = false;
 
-    /// Stamps the offer's end time as it enters a slot.
+    /// The preference of an offer waiting behind one of higher priority, with its full lifetime ahead.
+    static constexpr const char* kPending = "pending";
+
+    /// Stamps the offer's end time as it enters a slot: a stored end stays, stored seconds left are
+    /// counted from now, anything else gives the full lifetime ("pending") or none (unreadable).
     void SetupOffer();
     /// Deletes the offer's preference.
     void DeleteData();
+    bool HasPreference() const;
+    /// The preference's text; empty when there is none.
+    std::string Preference() const;
+    /// Marks the offer as waiting. Seconds left that it already keeps are not thrown away.
+    void SetPending();
+    /// Keeps the seconds it had left when an offer of higher priority pushed it out of its slot.
+    void SetSecondsLeft(int seconds);
+    /// The stored seconds left, when the preference holds a whole number.
+    static std::optional<int> WholeSeconds(std::string_view text);
 
     NEST_RECORD(Id, ConsumeType, UseGiftController, Sprite, Price, Energy, InfiniteEnergy, Gems,
                 EventCurrency, RemoveAds, GiveFastEnergy, piggyBank, piggyBankBonus, piggyBankLastChance,

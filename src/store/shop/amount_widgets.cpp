@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/rounded_rect.h"
 #include "engine/ui/text.h"
 #include "foundation/kit/theme.h"
 #include "foundation/kit/ui_node.h"
@@ -173,12 +174,14 @@ IAPItemInfo& BuildItemInfo(RectTransform& parent, glm::vec2 size) {
     auto& info = parts.root->GetObject().AddComponent<IAPItemInfo>();
     info.Icon = Handle<Image>(parts.icon);
     info.ItemAmountText = Handle<Text>(parts.amount);
-    // The info button is a small round "i" over the picture's corner.
-    const float side = std::max(Theme::kMinTarget, size.y * kInfoButtonShare);
+    // The whole picture is the info button, marked by a small round "i" in its corner that stays
+    // clear of the amount beside it.
+    const float side = std::max(Theme::kMinTarget, size.y);
     RectTransform& infoRect = AddUiChild(parts.icon->Rect(), "Info", {side, side});
-    infoRect.anchorMin = infoRect.anchorMax = {1, 1};
-    infoRect.anchoredPosition = {-side * 0.2f, -side * 0.2f};
-    AddPicture(infoRect, "kit/info", side * 0.6f).raycastTarget = true;
+    AddShape(infoRect, {0, 0, 0, 0}, 0).raycastTarget = true;
+    const float mark = std::max(Theme::kMinTextSize, size.y * kInfoButtonShare);
+    RectTransform& markRect = AddCornerChild(infoRect, "Mark", {1, 1}, {0, 0}, {mark, mark});
+    AddPicture(markRect, "kit/info", mark);
     info.InfoButton = Handle<Button>(&infoRect.GetObject().AddComponent<Button>());
     return info;
 }

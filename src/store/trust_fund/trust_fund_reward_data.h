@@ -23,8 +23,8 @@ public:
     /// At least one.
     std::vector<IAPReward> DailyItemRewards;
 
-    // TODO(store): the plan's own grant (the base grant, then the plan switched on).
-    void GivePurchase() override { IAPData::GivePurchase(); }
+    /// The base grant, then the plan switched on: its first claim is ready at once.
+    void GivePurchase() override;
     /// Switches the plan of `Type` on in the main save.
     void ActivateTrustFund();
 

@@ -29,6 +29,7 @@
 #include "tutorials/first_merge/tutorial_sequence_merge_layout.h"
 #include "tutorials/grow_up/tutorial_sequence_grow_up_layout.h"
 #include "tutorials/item_info/tutorial_sequence_item_info_layout.h"
+#include "tutorials/item_shop/tutorial_flash_sale_layout.h"
 #include "tutorials/sequence/tutorial_sequence.h"
 #include "tutorials/vacation/tutorial_sequence_vacation_layout.h"
 
@@ -57,6 +58,7 @@ const std::map<std::string, Builder, std::less<>>& Builders() {
         {"TutorialSequenceAgeUp", &BuildTutorialSequenceAgeUp},
         {"TutorialSequenceGrowUp", &BuildTutorialSequenceGrowUp},
         {"TutorialSequenceVacation", &BuildTutorialSequenceVacation},
+        {"TutorialFlashSale", &BuildTutorialFlashSale},
     };
     return builders;
 }

@@ -65,6 +65,10 @@ TEST_F(AgeUpFlowTest, AFinishedRoomAgesUpFromTheBoardIntoTheNextRoom) {
     }
     Run("wait 1.5");
     EXPECT_FALSE(ScreenOpen("UIViewDialog"));
+    // The first age-up brings the starter pack; the home comes back once it is closed.
+    ASSERT_TRUE(ScreenOpen("UIViewSpecialOffer"));
+    Run("tap OfferCloseButton");
+    Run("wait 1");
     EXPECT_TRUE(ScreenOpen("UIViewHome"));
     EXPECT_TRUE(HasTarget("AgeUpButton"));
     EXPECT_EQ(Run("look").Find("errors")->Items().size(), 0u);

@@ -7,12 +7,14 @@
 
 #include "board_game_test.h"
 #include "engine/data/json.h"
+#include "foundation/dialogs/ui_view_message.h"
 #include "foundation/persistence/persistent_data.h"
 #include "home/vacation/ui_view_vacation.h"
 #include "home/vacation/vacation_controller.h"
 #include "home/vacation/vacation_goal_prereq.h"
 #include "home/vacation/vacation_set.h"
 #include "home/vacation/vacation_upgrade_data.h"
+#include "store/offers/ui_view_special_offer.h"
 
 namespace nest {
 namespace {
@@ -20,10 +22,24 @@ namespace {
 class VacationFlowTest : public testing::BoardGameTest {
 protected:
     void VisitFromTheAlbumTab() {
+        DeclineOffers();
         UIViewVacation::Open();
         Run("tap VacationVisitButton");
         Run("wait 2");
         EXPECT_EQ(*Run("look").Find("set")->GetString(), "Vacation");
+    }
+    /// Closes the offers that play brought (an age's offer, a last chance and its question).
+    void DeclineOffers() {
+        Run("wait 1");  // an age's offer comes a moment after its story
+        for (int i = 0; i < 4; ++i) {
+            if (UIViewSpecialOffer::IsOpen())
+                Run("tap OfferCloseButton");
+            else if (UIViewMessage::IsOpen())
+                Run("tap NoButton");
+            else
+                return;
+            Run("wait 1");
+        }
     }
     /// The first open upgrade whose goal is energy spent: what ordinary play fills first.
     VacationUpgradeData* OpenEnergyUpgrade() {

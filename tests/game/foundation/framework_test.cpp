@@ -197,7 +197,8 @@ TEST_F(FrameworkTest, SpinnerFollowsEveryPurchase) {
     for (int purchase = 0; purchase < 2; ++purchase) {
         purchases.OnPurchaseStarted();
         EXPECT_TRUE(UIViewLoadingSpinner::IsOpen());
-        purchase == 0 ? purchases.OnPurchaseSuccess() : purchases.OnPurchaseItemFailed(PurchaseFailureReason::UserCancelled);
+        purchase == 0 ? purchases.OnPurchaseSuccess()
+                      : purchases.OnPurchaseItemFailed(PurchaseFailureReason::UserCancelled);
         EXPECT_FALSE(UIViewLoadingSpinner::IsOpen());
         // The purchase layer forgets who listened for the end of each purchase.
         purchases.OnPurchaseSuccess.Clear();

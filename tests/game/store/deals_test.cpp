@@ -120,6 +120,7 @@ TEST_F(DealsTest, ABoughtDailyDealStaysSoldOutUntilTheReset) {
     OpenShop();
     const int gems = Gems();
     Run("tap DailyDealBuyButton");
+    PayOnSheet();
     Run("wait 1");
     EXPECT_EQ(Gems(), gems + 60);
     EXPECT_TRUE(Prefs().HasKey(IAPDailyDeal::PurchasedSave));
@@ -187,6 +188,7 @@ TEST_F(DealsTest, ABoughtWeekendDealHidesUntilTheNextWeekendsBundle) {
     OpenShop();
     const int gems = Gems();
     Run("tap WeekendDealBuyButton");
+    PayOnSheet();
     Run("wait 1");
     EXPECT_EQ(Gems(), gems + 150);
     EXPECT_FALSE(WeekendShown());

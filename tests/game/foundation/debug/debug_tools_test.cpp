@@ -33,6 +33,7 @@
 #include "home/rooms/room_controller.h"
 #include "online/clock/network_time.h"
 #include "services/services.h"
+#include "store/offers/ui_view_special_offer.h"
 
 namespace nest {
 namespace {
@@ -75,6 +76,8 @@ protected:
     void Reopen() {
         if (UIViewDialog::IsOpen()) UIViewDialog::Close();
         Run(1);
+        // The new age's offer follows its story.
+        if (UIViewSpecialOffer::IsOpen()) UIViewSpecialOffer::Close();
         Tap("DebugButton");
         Run(0.5);
     }
