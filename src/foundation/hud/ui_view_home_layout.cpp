@@ -134,7 +134,7 @@ UIViewHome& BuildUIViewHome(Object& uiRoot) {
     offerWall.anchorMin = offerWall.anchorMax = {1, 1};
     offerWall.anchoredPosition = {-kEdge - kOfferWallSize.x * 0.5f,
                                   meterY + kAgeMeterSize.y * 0.5f - kOfferWallSize.y * 0.5f};
-    // The holiday button stands under these two, built with the holiday offers.
+    // The holiday offers build their button above the piggy bank's, left of the board button.
     // TODO(events): the live-event button under the offers.
 
     KitButton toBoard = BuildButton(

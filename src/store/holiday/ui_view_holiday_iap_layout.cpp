@@ -70,18 +70,19 @@ IAPHolidayOfferShop& BuildIAPHolidayOfferShop(UIViewShop& shop) {
 
 IAPHolidayOfferButton& BuildIAPHolidayOfferButton(UIViewHome& home) {
     const Theme& theme = Theme::Get(home.GetApp());
-    // Its place follows the lowest of the home screen's side buttons.
+    // It stands at the left edge above the piggy bank's button, left of the board button, in the band
+    // under the room where no upgrade tag floats.
     RectTransform& missions = *home.DailyMissionButton->GetComponent<RectTransform>();
+    RectTransform& toBoard = *home.ToBoardButton->GetComponent<RectTransform>();
     RectTransform& parent = *missions.GetObject().Parent()->GetComponent<RectTransform>();
     KitButton button = BuildButton(parent, {.style = ButtonStyle::Cream,
                                             .icon = "store/holiday_winter_button",
                                             .size = {kButtonSize, kButtonSize},
                                             .round = true});
     button.root->SetName("HolidayOfferButton");
-    button.rect->anchorMin = button.rect->anchorMax = missions.anchorMin;
-    button.rect->anchoredPosition =
-        missions.anchoredPosition -
-        glm::vec2(0, missions.sizeDelta.y * 0.5f + kButtonGap + kButtonSize * 0.5f);
+    button.rect->anchorMin = button.rect->anchorMax = {0, 0};
+    button.rect->anchoredPosition = {missions.anchoredPosition.x,
+                                     toBoard.anchoredPosition.y + kButtonSize + kButtonGap};
 
     // The time left on a plate across the button's foot.
     RectTransform& plate = AddUiChild(*button.rect, "TimerPlate", {kButtonTimerSize.x, kButtonTimerPlate});
